@@ -6,7 +6,8 @@ namespace dunko {
 
 void SystemGenerator::seedFromClock() {
     // The clock's full resolution and a count of seedings, so that two deals within one second still differ.
-    const auto ticks = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     ++seedings_;
     std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
                        static_cast<std::uint32_t>(seedings_)};

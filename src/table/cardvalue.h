@@ -16,11 +16,21 @@ inline constexpr int rowLength = 13;
 
 enum class Suit { Hearts, Spades, Diamonds, Clubs };
 
-constexpr int suitBlock(CardValue v) { return (v - 1) / rowLength; }
-constexpr Suit suitOf(CardValue v) { return static_cast<Suit>(suitBlock(v)); }
+constexpr int suitBlock(CardValue v) {
+    return (v - 1) / rowLength;
+}
+constexpr Suit suitOf(CardValue v) {
+    return static_cast<Suit>(suitBlock(v));
+}
 // 1 ace, 2..10, 11 jack, 12 queen, 13 king.
-constexpr int rankOf(CardValue v) { return (v - 1) % rowLength + 1; }
-constexpr bool isRed(Suit s) { return s == Suit::Hearts || s == Suit::Diamonds; }
-constexpr CardValue cardOf(Suit s, int rank) { return static_cast<CardValue>(static_cast<int>(s) * rowLength + rank); }
+constexpr int rankOf(CardValue v) {
+    return (v - 1) % rowLength + 1;
+}
+constexpr bool isRed(Suit s) {
+    return s == Suit::Hearts || s == Suit::Diamonds;
+}
+constexpr CardValue cardOf(Suit s, int rank) {
+    return static_cast<CardValue>(static_cast<int>(s) * rowLength + rank);
+}
 
 } // namespace dunko
