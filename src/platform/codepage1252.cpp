@@ -13,7 +13,9 @@ constexpr std::array<char32_t, 32> upperControlBlock = {
     0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178,
 };
 
-bool isControl(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7f && codePoint < 0xa0); }
+bool isControl(char32_t codePoint) {
+    return codePoint < 0x20 || (codePoint >= 0x7f && codePoint < 0xa0);
+}
 
 } // namespace
 
@@ -32,7 +34,9 @@ std::optional<unsigned char> fromCodePoint(char32_t codePoint) {
     return static_cast<unsigned char>(0x80 + (found - upperControlBlock.begin()));
 }
 
-bool isNameCharacter(char32_t codePoint) { return !isControl(codePoint) && fromCodePoint(codePoint).has_value(); }
+bool isNameCharacter(char32_t codePoint) {
+    return !isControl(codePoint) && fromCodePoint(codePoint).has_value();
+}
 
 bool precedes(std::string_view a, std::string_view b) {
     const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());

@@ -5,7 +5,9 @@ namespace dunko {
 
 inline constexpr int twipsPerPixel = 15;
 
-constexpr int pixels(int twips) { return twips / twipsPerPixel; }
+constexpr int pixels(int twips) {
+    return twips / twipsPerPixel;
+}
 
 struct TwipsRect {
     int left;

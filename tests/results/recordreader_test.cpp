@@ -1,0 +1,97 @@
+#include "bytesource.h"
+#include "results/recordformat.h"
+#include "results/recordreader.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace dunko {
+namespace {
+
+using testing::linesOf;
+
+std::string blanks(std::size_t count) {
+    return std::string(count, ' ');
+}
+
+// Every case is read in pieces of each size, so that lines and CR LF pairs fall across the reader's refills.
+class RecordReading : public ::testing::TestWithParam<std::size_t> {
+protected:
+    std::vector<std::string> read(const std::string& bytes) const { return linesOf(bytes, GetParam()); }
+};
+
+TEST_P(RecordReading, CutsLongLinesAndFillsShortOnesToTheirFields) {
+    const std::string longName = "Abcdefghijklmnopqrstuvwxyz0123456789";
+    EXPECT_EQ(read("12\r\n4\r\n1:2\r\n2026-12-26 extra\r\n" + longName + "\r\n"),
+              std::vector<std::string>{"1 4  1:2   2026-12-26 " + longName.substr(0, 30)});
+}
+
+TEST_P(RecordReading, TakesLfOnlyLineEndsAndAMissingLastLineEndAlike) {
+    const std::vector<std::string> expected = read("3\r\n48\r\n59:59\r\n2026-12-26\r\nDunko\r\n");
+    ASSERT_EQ(expected.size(), 1u);
+    EXPECT_EQ(read("3\n48\n59:59\n2026-12-26\nDunko\n"), expected);
+    EXPECT_EQ(read("3\r\n48\r\n59:59\r\n2026-12-26\r\nDunko"), expected);
+}
+
+TEST_P(RecordReading, KeepsACrThatDoesNotStandBeforeTheLineEnd) {
+    EXPECT_EQ(read("1\r\n00 \r\n00:20 \r\n\r\r\nA\rB\r\n"),
+              std::vector<std::string>{"1 00 00:20 \r" + blanks(9) + " A\rB" + blanks(27)});
+    EXPECT_EQ(read("1\r\n00 \r\n00:20 \r\n2026-12-26\r\nAB\r"),
+              std::vector<std::string>{"1 00 00:20 2026-12-26 AB\r" + blanks(27)});
+}
+
+TEST_P(RecordReading, GivesAShortLastRecordBlankFields) {
+    const std::string seed = seedBytes("2026-12-26");
+    EXPECT_EQ(read(seed + "1\r\n05 \r\n00:20 \r\n"),
+              (std::vector<std::string>{"3 48 59:59 2026-12-26 Dunko" + blanks(25),
+                                        "1 05 00:20 " + blanks(10) + " " + blanks(30)}));
+    EXPECT_EQ(read("2"), std::vector<std::string>{"2 " + blanks(50)});
+}
+
+TEST_P(RecordReading, FindsNoRecordInNoBytes) {
+    EXPECT_TRUE(read("").empty());
+}
+
+TEST_P(RecordReading, TakesNamesByteForByte) {
+    std::string bytes;
+    std::vector<std::string> expected;
+    for (const std::string name :
+         {"Berg, Eva", "\"Eva\"", "   Eva", "\xc5\xc4\xd6\xe5\xe4\xf6\xe9", "a\x80\x81\x9d\xff"}) {
+        const ResultRecord record = finishedGameRecord(1, 0, {0, 0}, {0, 30}, "2026-12-26", name);
+        bytes += recordBytes(record);
+        expected.push_back(record.line());
+        EXPECT_EQ(nameOfLine(record.line()), name);
+    }
+    EXPECT_EQ(read(bytes), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(PieceSizes, RecordReading, ::testing::Values(1, 2, 7, 64 * 1024));
+
+// Gives its bytes, then fails the way a disk does.
+RecordReader::Source failingAfter(std::string bytes) {
+    auto source = testing::bytesSource(std::move(bytes), 4096);
+    return [source](std::span<char> into) {
+        const std::size_t count = source(into);
+        if (count == 0) {
+            throw std::system_error(EIO, std::generic_category());
+        }
+        return count;
+    };
+}
+
+TEST(ReadRecords, HandsOnTheRecordsBeforeAFailedReadAndTellsWhy) {
+    const std::string seed = seedBytes("2026-12-26");
+    for (const std::string& stored : {seed + seed, seed + seed + "1\r\n05 \r\n"}) {
+        std::vector<std::string> lines;
+        const auto fault =
+            readRecords(failingAfter(stored), [&](const ResultRecord& r) { lines.push_back(r.line()); });
+        EXPECT_EQ(fault, std::generic_category().message(EIO));
+        EXPECT_EQ(lines, linesOf(seed + seed));
+    }
+}
+
+} // namespace
+} // namespace dunko
