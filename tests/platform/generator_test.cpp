@@ -1,7 +1,6 @@
 #include "platform/generator.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace dunko {

@@ -1,0 +1,46 @@
+#include "platform/namebox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace dunko {
+namespace {
+
+TEST(NameBox, TypingStopsAtThirtyCharacters) {
+    NameBox box(nullptr);
+    box.show();
+    QTest::keyClicks(&box, QString(35, QLatin1Char('x')));
+    EXPECT_EQ(box.text(), QString(30, QLatin1Char('x')));
+}
+
+TEST(NameBox, TakesSwedishLettersButNoControlOrUnstorableCharacter) {
+    NameBox box(nullptr);
+    box.show();
+    QTest::keyClicks(&box, QStringLiteral("Åsa\tÖ"));
+    EXPECT_EQ(box.text(), QStringLiteral("ÅsaÖ"));
+}
+
+TEST(NameBox, APastedNameLosesItsLineBreaksAndKeepsTheRest) {
+    NameBox box(nullptr);
+    box.show();
+    QApplication::clipboard()->setText(QStringLiteral("Bo\r\nEk \u0101\U0001F600!"));
+    box.paste();
+    EXPECT_EQ(box.text(), QStringLiteral("BoEk !"));
+}
+
+TEST(NameBox, AMouseClickIsAnEventOfItsOwnButFocusIsNot) {
+    NameBox box(nullptr);
+    box.show();
+    QSignalSpy clicks(&box, &NameBox::click);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_A);
+    EXPECT_EQ(clicks.count(), 0);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+} // namespace
+} // namespace dunko

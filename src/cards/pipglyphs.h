@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cards/glyph.h"
+#include "table/cardvalue.h"
+
+namespace dunko {
+
+// Small pips stand among the pips of a number card, corner pips in the corner index, large ones alone in the
+// middle of an ace or of the icon.
+enum class PipSize { Small, Corner, Large };
+
+const Glyph& pipGlyph(Suit suit, PipSize size);
+
+} // namespace dunko

@@ -1,0 +1,103 @@
+#include "platform/sortedlistbox.h"
+#include "support/tablewindow.h"
+
+#include <QLineEdit>
+#include <QProcess>
+
+namespace dunko {
+namespace {
+
+using testing::kingsBeforeGaps;
+using testing::swapped;
+using testing::WorkFolder;
+
+using Buttons = testing::TableWindow;
+
+const QByteArray seed("3\r\n48\r\n59:59\r\n2026-12-26\r\nDunko\r\n");
+
+TEST_F(Buttons, UndoPutsTheCardAndItsPictureBack) {
+    openWithLayout(swapped(kingsBeforeGaps, {{11, 3}}));
+    const QPixmap* six = position(4)->picture();
+    clickPosition(4);
+    // Things that are no change of the layout leave the undo armed.
+    clickPosition(12);
+    QTest::mouseClick(find<QLineEdit>("Text1"), Qt::LeftButton);
+    find<SortedListBox>("List1")->select(0);
+    ASSERT_TRUE(shown("Command4"));
+    clickButton("Command4");
+    EXPECT_EQ(bordet->state().TableCard, swapped(kingsBeforeGaps, {{11, 3}}));
+    EXPECT_EQ(position(4)->picture(), six);
+    EXPECT_EQ(position(12)->picture(), nullptr);
+    EXPECT_FALSE(shown("Command4"));
+    EXPECT_EQ(text("Label7"), "48");
+    EXPECT_EQ(text("Label2"), "Omgång:  1");
+}
+
+TEST_F(Buttons, NewGameInRoundsOneAndTwoRecordsNothingAndEmptiesThePlace) {
+    open();
+    for (int round = 1; round <= 2; ++round) {
+        for (int next = 1; next < round; ++next) {
+            clickButton("Command1");
+        }
+        find<QLabel>("Label5")->setText("Du kom in på plats nr: 7");
+        clickButton("Command2");
+        EXPECT_EQ(text("Label5"), "") << "round " << round;
+        EXPECT_EQ(WorkFolder::read(), seed) << "round " << round;
+        EXPECT_EQ(find<SortedListBox>("List1")->count(), 1) << "round " << round;
+        EXPECT_EQ(bordet->state().Round, 1);
+    }
+    EXPECT_EQ(generator.seedings, 3);
+}
+
+TEST_F(Buttons, NewGameInRoundThreeRecordsTheGameThenDeals) {
+    open();
+    find<QLineEdit>("Text1")->setText("Åsa");
+    clickButton("Command1");
+    clickButton("Command1");
+    const int cards = cardsLeft(bordet->state().RowProgress);
+    clock.now = {22, 5}; // dealt at 20:30
+    clickButton("Command2");
+    const QByteArray record = "3\r\n" + QByteArray::number(cards).rightJustified(2, '0') +
+                              " \r\n01:35 \r\n2026-12-26\r\n\xc5sa                           \r\n";
+    EXPECT_EQ(WorkFolder::read(), seed + record);
+    auto* list = find<SortedListBox>("List1");
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->lineText(list->selectedIndex()).right(30).trimmed(), "Åsa");
+    EXPECT_EQ(find<QLineEdit>("Text1")->text(), "Åsa");
+    EXPECT_TRUE(text("Label5").startsWith("Du kom in på plats nr: "));
+    EXPECT_EQ(bordet->state().Round, 1);
+    EXPECT_TRUE(shown("Command1"));
+}
+
+TEST_F(Buttons, QuitInRoundOneWritesNothing) {
+    open();
+    clickButton("Command3");
+    EXPECT_EQ(WorkFolder::read(), seed);
+    EXPECT_FALSE(bordet->isVisible());
+}
+
+TEST_F(Buttons, QuitInRoundThreeStoresTheGame) {
+    open();
+    clickButton("Command1");
+    clickButton("Command1");
+    clickButton("Command3");
+    EXPECT_TRUE(WorkFolder::read().startsWith(seed + "3\r\n"));
+    EXPECT_EQ(WorkFolder::read().count("\r\n"), 10);
+}
+
+TEST(Quit, EndsTheProcessWithTheRecordOnDisk) {
+    const WorkFolder folder;
+    QProcess game;
+    game.setWorkingDirectory(folder.path());
+    game.start(QStringLiteral(AVSLUTA_PROBE), {});
+    ASSERT_TRUE(game.waitForFinished(30000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+    const QByteArray stored = WorkFolder::read();
+    EXPECT_TRUE(stored.startsWith(seed + "3\r\n")) << stored.constData();
+    EXPECT_EQ(stored.count("\r\n"), 10);
+    EXPECT_FALSE(QFile::exists(folder.path() + "/after-quit"));
+}
+
+} // namespace
+} // namespace dunko
