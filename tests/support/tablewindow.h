@@ -5,6 +5,7 @@
 #include "support/dealscript.h"
 #include "support/fakeclock.h"
 #include "support/fakedialogs.h"
+#include "support/qtprinting.h"
 #include "support/scriptedgenerator.h"
 #include "support/workfolder.h"
 #include "table/bordet.h"
