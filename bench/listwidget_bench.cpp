@@ -14,6 +14,8 @@ namespace dunko::bench {
 namespace {
 
 constexpr unsigned newResultsSeed = 2;
+// Few, as each one lays out the whole list again, measuring every row.
+constexpr int recordings = 20;
 
 std::unique_ptr<QListWidget> shownSortedListWidget() {
     auto list = std::make_unique<QListWidget>();
@@ -55,7 +57,7 @@ void ListWidgetAddItems(benchmark::State& state) {
 BENCHMARK(ListWidgetAddItems)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ListWidgetRecordResult(benchmark::State& state) {
-    const ResultLines newResults(1'000, newResultsSeed);
+    const ResultLines newResults(recordings, newResultsSeed);
     auto list = shownSortedListWidget();
     loadResultFile(*list, resultFile(lineCount(state)));
     std::size_t next = 0;
@@ -74,7 +76,7 @@ void ListWidgetRecordResult(benchmark::State& state) {
 BENCHMARK(ListWidgetRecordResult)
     ->Arg(10'000)
     ->Arg(100'000)
-    ->Iterations(1'000)
+    ->Iterations(recordings)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 

@@ -1,6 +1,7 @@
 #include "memoryuse.h"
 
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 namespace dunko::bench {
@@ -23,6 +24,8 @@ std::size_t statusBytes(const std::string& key) {
 } // namespace
 
 MemoryUse::MemoryUse() {
+    // Heap that earlier benchmarks freed would otherwise be reused unseen and hide the growth.
+    malloc_trim(0);
     // Writing 5 resets the kernel's high-water mark of the resident set to the present value.
     std::ofstream("/proc/self/clear_refs") << "5";
     startBytes_ = statusBytes("VmRSS:");

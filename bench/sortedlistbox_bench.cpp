@@ -12,6 +12,8 @@ namespace dunko::bench {
 namespace {
 
 constexpr unsigned newResultsSeed = 2;
+// Few enough that the list keeps about its size while they go in.
+constexpr int recordings = 200;
 
 std::unique_ptr<SortedListBox> shownBox() {
     auto box = std::make_unique<SortedListBox>();
@@ -62,7 +64,7 @@ BENCHMARK(SortedListBoxAddLines)
 
 // Recording one game into a box that holds the file: add the line, find its place, select it.
 void SortedListBoxRecordResult(benchmark::State& state) {
-    const ResultLines newResults(1'000, newResultsSeed);
+    const ResultLines newResults(recordings, newResultsSeed);
     auto box = shownBox();
     loadResultFile(*box, resultFile(lineCount(state)));
     std::size_t next = 0;
@@ -77,7 +79,7 @@ BENCHMARK(SortedListBoxRecordResult)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Arg(1'000'000)
-    ->Iterations(1'000)
+    ->Iterations(recordings)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 

@@ -26,6 +26,7 @@ public:
     void addLines(const std::function<void(const SortedLines::LineSink&)>& produce);
 
     int count() const;
+    // The view stays valid until the list next changes.
     std::string_view ansiLine(int index) const;
     QString lineText(int index) const;
     std::optional<int> firstIndexOf(std::string_view ansiLine) const;

@@ -15,7 +15,11 @@ bool gameCounts(int rowProgressSum, int round) {
 }
 
 std::string twoDigits(int value) {
-    return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
+    std::string digits = std::to_string(value);
+    if (value >= 0 && value < 10) {
+        digits.insert(digits.begin(), '0');
+    }
+    return digits;
 }
 
 std::string gameTimeText(TimeOfDay start, TimeOfDay now) {

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Starts the built game on a private X server in an empty working folder, reads what its window tells a window
+# manager through xprop, checks the seed record it writes, and ends it with a click on "Avsluta".
+# Usage: start_and_quit.sh <dunkospelet> <x11_today>
+set -euo pipefail
+# shellcheck source-path=SCRIPTDIR/../..
+# shellcheck source=tools/privatedisplay.bash
+source "$(dirname "$(realpath "$0")")/../../tools/privatedisplay.bash"
+
+game="$(realpath "$1")"
+today_tool="$(realpath "$2")"
+
+open_private_display
+# The date line is computed in the game's locale; the C locale keeps it the same on every machine.
+export LC_ALL=C LANG=C
+day_before="$(timeout "$limit" "$today_tool")"
+start_game "$game"
+wait_for_window
+
+# A Qt top-level's X window is its client area (a window manager would put a frame around it).
+geometry="$(xdotool getwindowgeometry --shell "$window")"
+if ! grep -qx 'WIDTH=632' <<<"$geometry" || ! grep -qx 'HEIGHT=456' <<<"$geometry"; then
+    fail "the window is not 632 x 456 pixels: $geometry"
+fi
+
+size_hints="$(xprop -id "$window" WM_NORMAL_HINTS)"
+if ! grep -q 'program specified minimum size: 632 by 456$' <<<"$size_hints" ||
+    ! grep -q 'program specified maximum size: 632 by 456$' <<<"$size_hints"; then
+    fail "the size is not fixed at 632 x 456: $size_hints"
+fi
+
+# Motif hints: flags bit 0 says the functions field counts; in it, bit 0 (all) turns the rest of the bits
+# into the functions taken away, and 0x20 is close. Without the hint a window manager offers everything.
+motif="$(xprop -id "$window" _MOTIF_WM_HINTS)"
+[[ "$motif" == *" = "* ]] || fail "no _MOTIF_WM_HINTS, so the close function is offered: $motif"
+IFS=', ' read -r flags functions _ <<<"${motif#* = }"
+close_offered=$(((flags & 0x1) == 0 || ((functions & 0x1) != 0) != ((functions & 0x20) != 0)))
+[ "$close_offered" -eq 0 ] || fail "the window offers the close function: $motif"
+
+seed_record() { printf '3\r\n48\r\n59:59\r\n%s\r\nDunko\r\n' "$1"; }
+results="$work/toppfil.txt"
+[ -f "$results" ] || fail "no toppfil.txt in the working folder"
+# A test that runs over midnight may see the date of either day.
+day_after="$(timeout "$limit" "$today_tool")"
+cmp -s "$results" <(seed_record "$day_before") || cmp -s "$results" <(seed_record "$day_after") ||
+    fail "toppfil.txt does not hold the seed record for $day_before:$(echo; od -c "$results")"
+cp "$results" "$scratch/seed"
+
+# The middle of "Avsluta", Command3 at 304, 280, 65 x 33 pixels of the client area.
+xdotool mousemove --window "$window" 336 296 click 1
+wait_for_game_end
+[ "$status" -eq 0 ] || fail "the game ended with status $status after the click on \"Avsluta\""
+
+cmp -s "$results" "$scratch/seed" ||
+    fail "toppfil.txt changed on \"Avsluta\" in round 1:$(echo; od -c "$results")"
+left="$(ls -A "$work")"
+[ "$left" = "toppfil.txt" ] || fail "the game left more than toppfil.txt in its working folder: $left"
+echo "PASS"

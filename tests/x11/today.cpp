@@ -1,0 +1,12 @@
+// Prints today's date in the system's short form, as Windows-1252 bytes without a line end: the date line the
+// game writes into a result record when it is started in the same environment.
+#include "platform/ansitext.h"
+
+#include <QDate>
+#include <QLocale>
+#include <iostream>
+
+int main() {
+    std::cout << dunko::toAnsi(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    return std::cout.good() ? 0 : 1;
+}
