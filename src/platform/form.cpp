@@ -20,23 +20,23 @@ QStringList fallbacksFor(const char* family) {
     return {QString::fromLatin1(family), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 }
 
-QWidget* createLabel(const ControlSpec& spec, QWidget* form) {
-    auto* label = new QLabel(QString::fromUtf8(spec.text), form);
+QWidget* createLabel(const ControlSpec& row, QWidget* form) {
+    auto* label = new QLabel(QString::fromUtf8(row.text), form);
     label->setWordWrap(true);
-    label->setAlignment(spec.alignment | Qt::AlignTop);
+    label->setAlignment(row.alignment | Qt::AlignTop);
     label->setAutoFillBackground(true);
-    if (spec.background == Background::ButtonFace) {
+    if (row.background == Background::ButtonFace) {
         label->setBackgroundRole(QPalette::Button);
     }
     return label;
 }
 
-QWidget* createControl(const ControlSpec& spec, QWidget* form) {
-    switch (spec.kind) {
+QWidget* createControl(const ControlSpec& row, QWidget* form) {
+    switch (row.kind) {
     case ControlKind::Label:
-        return createLabel(spec, form);
+        return createLabel(row, form);
     case ControlKind::Button: {
-        auto* button = new QPushButton(QString::fromUtf8(spec.text), form);
+        auto* button = new QPushButton(QString::fromUtf8(row.text), form);
         button->setAutoDefault(false);
         return button;
     }
@@ -44,7 +44,7 @@ QWidget* createControl(const ControlSpec& spec, QWidget* form) {
         return new SortedListBox(form);
     case ControlKind::TextBox: {
         auto* box = new NameBox(form);
-        box->setText(QString::fromUtf8(spec.text));
+        box->setText(QString::fromUtf8(row.text));
         return box;
     }
     case ControlKind::Image:
@@ -67,20 +67,20 @@ Form::Form(const FormSpec& form, std::span<const ControlSpec> controls)
     setAutoFillBackground(true);
 
     std::map<int, QWidget*> focusOrder;
-    for (const ControlSpec& spec : controls) {
-        QWidget* control = createControl(spec, this);
+    for (const ControlSpec& row : controls) {
+        QWidget* control = createControl(row, this);
         if (control == nullptr) {
             continue; // images are made by the window that holds the pictures
         }
-        control->setObjectName(QString::fromLatin1(spec.name));
-        place(control, spec.place);
-        if (spec.font.family != nullptr) {
-            control->setFont(fontOf(spec.font));
+        control->setObjectName(QString::fromLatin1(row.name));
+        place(control, row.place);
+        if (row.font.family != nullptr) {
+            control->setFont(fontOf(row.font));
         }
-        if (spec.tabIndex == noFocus) {
+        if (row.tabIndex == noFocus) {
             control->setFocusPolicy(Qt::NoFocus);
         } else {
-            focusOrder[spec.tabIndex] = control;
+            focusOrder[row.tabIndex] = control;
         }
     }
     QWidget* previous = nullptr;
@@ -97,10 +97,10 @@ QFont Form::standardFont() {
     return fontOf({"MS Sans Serif", 7.5});
 }
 
-QFont Form::fontOf(const FontSpec& spec) {
+QFont Form::fontOf(const FontSpec& asked) {
     QFont font;
-    font.setFamilies(fallbacksFor(spec.family));
-    font.setPointSizeF(spec.points);
+    font.setFamilies(fallbacksFor(asked.family));
+    font.setPointSizeF(asked.points);
     font.setWeight(QFont::Normal);
     return font;
 }

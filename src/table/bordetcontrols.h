@@ -37,9 +37,9 @@ inline constexpr std::array bordetControls{
 // Image2(p) of table position p; Image2(0) is the hidden image whose empty picture a gap takes.
 constexpr TwipsRect imagePlace(Position p) {
     if (p == 0) {
-        for (const ControlSpec& spec : bordetControls) {
-            if (std::string_view(spec.name) == "Image2") {
-                return spec.place;
+        for (const ControlSpec& row : bordetControls) {
+            if (std::string_view(row.name) == "Image2") {
+                return row.place;
             }
         }
     }
