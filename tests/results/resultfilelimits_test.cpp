@@ -1,7 +1,7 @@
 #include "bytesource.h"
 #include "results/recordformat.h"
 #include "results/resultfile.h"
-#include "tempfolder.h"
+#include "support/tempfolder.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "support/tempfolder.h"
+
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QString>
+#include <filesystem>
 
 namespace dunko::testing {
 
@@ -11,14 +13,14 @@ namespace dunko::testing {
 class WorkFolder {
 public:
     WorkFolder()
-        : previous_(QDir::currentPath()) {
-        QDir::setCurrent(folder_.path());
+        : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder_.path());
     }
-    ~WorkFolder() { QDir::setCurrent(previous_); }
+    ~WorkFolder() { std::filesystem::current_path(previous_); }
     WorkFolder(const WorkFolder&) = delete;
     WorkFolder& operator=(const WorkFolder&) = delete;
 
-    QString path() const { return folder_.path(); }
+    QString path() const { return QString::fromStdString(folder_.path().string()); }
 
     static QByteArray read(const QString& name = QStringLiteral("toppfil.txt")) {
         QFile file(name);
@@ -31,8 +33,8 @@ public:
     }
 
 private:
-    QTemporaryDir folder_;
-    QString previous_;
+    TempFolder folder_;
+    std::filesystem::path previous_;
 };
 
 } // namespace dunko::testing

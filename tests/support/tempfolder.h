@@ -13,7 +13,7 @@ namespace dunko::testing {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dunko-results-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "dunko-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot make a temporary folder");
         }
