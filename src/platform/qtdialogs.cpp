@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <utility>
 
 namespace dunko {
 namespace {
@@ -10,6 +12,13 @@ int run(const QString& text, const QString& title, QMessageBox::StandardButtons 
         QMessageBox::StandardButton defaultButton) {
     QMessageBox box(QMessageBox::NoIcon, title, text, buttons, QApplication::activeWindow());
     box.setDefaultButton(defaultButton);
+    // The game speaks Swedish whatever translations the system has installed.
+    for (const auto& [button, caption] :
+         {std::pair{QMessageBox::Yes, "Ja"}, std::pair{QMessageBox::No, "Nej"}}) {
+        if (QAbstractButton* shown = box.button(button)) {
+            shown->setText(QString::fromLatin1(caption));
+        }
+    }
     return box.exec();
 }
 

@@ -23,7 +23,7 @@ void answerWith(Qt::Key key, QMessageBox::Icon* icon, QString* text, QString* ti
     });
 }
 
-TEST(QtDialogs, TheYesNoBoxHasNoIconAndAnswersYesToEnter) {
+TEST(QtDialogs, TheYesNoBoxHasNoIconSaysJaAndNejAndAnswersYesToEnter) {
     QtDialogs dialogs;
     QMessageBox::Icon icon{};
     QString text, title, defaultButton;
@@ -32,7 +32,7 @@ TEST(QtDialogs, TheYesNoBoxHasNoIconAndAnswersYesToEnter) {
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(text, "Vill du verkligen rensa topplistan?");
     EXPECT_EQ(title, "Dunkospelet");
-    EXPECT_EQ(defaultButton.remove(QLatin1Char('&')), "Yes");
+    EXPECT_EQ(defaultButton, "Ja");
 }
 
 TEST(QtDialogs, TheYesNoBoxAnswersNoToEscape) {
