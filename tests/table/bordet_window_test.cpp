@@ -158,6 +158,24 @@ TEST_F(TableWindow, TheCompletingMoveIsAnnouncedRecordedAndDealtAnew) {
         "1\r\n00 \r\n00:00 \r\n2026-12-26\r\nDunko                         \r\n"));
 }
 
+TEST_F(TableWindow, ADealThatIsCompleteIsAnnouncedRecordedAndDealtAgain) {
+    const TableCards complete = testing::tableOf({{{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0},
+                                                   {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 0},
+                                                   {28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 0},
+                                                   {41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 0}}});
+    generator.script(testing::dealScript(complete));
+    dialogs.whileShown = [&] {
+        generator.script({0.0f});
+    };
+    open();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(bordet->state().TableCard, kingsBeforeGaps);
+    EXPECT_EQ(text("Label7"), "48");
+    EXPECT_TRUE(WorkFolder::read().endsWith(
+        "1\r\n00 \r\n00:00 \r\n2026-12-26\r\nDunko                         \r\n"));
+    EXPECT_EQ(generator.seedings, 2);
+}
+
 TEST_F(TableWindow, FirstStartBeginsTheFileWithTheSeedAndSelectsIt) {
     open();
     EXPECT_EQ(WorkFolder::read(), QByteArray("3\r\n48\r\n59:59\r\n2026-12-26\r\nDunko\r\n"));
