@@ -138,13 +138,15 @@ TEST_F(ResultListTest, ClearingAfterYesLeavesTheSeedAlone) {
     EXPECT_EQ(nameBox()->text(), "Kim");
 }
 
-TEST_F(ResultListTest, ClearingAfterYesWithTheFileGoneBeginsItWithTheSeed) {
+TEST_F(ResultListTest, EitherAnswerWithTheFileGoneBeginsItWithTheSeed) {
     open();
-    ASSERT_TRUE(QFile::remove("toppfil.txt"));
-    dialogs.answers = {true};
-    clickButton("Command6");
-    EXPECT_EQ(WorkFolder::read(), seed);
-    EXPECT_EQ(list()->count(), 1);
+    for (const bool yes : {true, false}) {
+        ASSERT_TRUE(QFile::remove("toppfil.txt"));
+        dialogs.answers = {yes};
+        clickButton("Command6");
+        EXPECT_EQ(WorkFolder::read(), seed) << (yes ? "Yes" : "No");
+        EXPECT_EQ(list()->count(), 1) << (yes ? "Yes" : "No");
+    }
 }
 
 TEST_F(ResultListTest, NoKeepsTheFileAndReloadsTheListWithoutSelection) {
@@ -159,15 +161,6 @@ TEST_F(ResultListTest, NoKeepsTheFileAndReloadsTheListWithoutSelection) {
     EXPECT_EQ(list()->selectedIndex(), -1);
     EXPECT_EQ(text("Label5"), "Du kom in på plats nr: 2");
     EXPECT_EQ(nameBox()->text(), "  Lo");
-}
-
-TEST_F(ResultListTest, NoWithTheFileGoneBeginsItWithTheSeed) {
-    open();
-    ASSERT_TRUE(QFile::remove("toppfil.txt"));
-    dialogs.answers = {false};
-    clickButton("Command6");
-    EXPECT_EQ(WorkFolder::read(), seed);
-    EXPECT_EQ(list()->count(), 1);
 }
 
 TEST_F(ResultListTest, AResultThatCannotBeStoredStaysInTheListAndSaysWhy) {
