@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
@@ -9,6 +11,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    // The benchmarks write toppfil.txt, so they must never run in a player's folder.
+    const QTemporaryDir folder;
+    if (!folder.isValid() || !QDir::setCurrent(folder.path())) {
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();

@@ -1,108 +1,106 @@
-#include "platform/namebox.h"
+#include "memoryuse.h"
+#include "platform/codepage1252.h"
 #include "platform/qtdialogs.h"
-#include "platform/sortedlistbox.h"
 #include "platform/systemclock.h"
-#include "resultlines.h"
 #include "results/resultlist.h"
-#include "table/game.h"
+#include "storedresults.h"
+#include "table/bordetcontrols.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QTemporaryDir>
+#include <QListWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <string>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace dunko::bench {
 namespace {
 
-// The table window's result list with the real handlers, over a toppfil.txt of `count` records in a folder of
-// its own.
-class ResultListOnFile {
-public:
-    explicit ResultListOnFile(std::size_t count)
-        : previous_(QDir::currentPath()) {
-        QDir::setCurrent(folder_.path());
-        writeResultFile(resultFile(count));
-        form_.resize(420, 300);
-        list_->resize(420, 300);
-        form_.show();
+// The table window's controls with the real handlers of the result list.
+struct ResultWindow {
+    void startUp() {
+        results.LoadTopList();
+        results.selectFirstLine();
+        form.show();
         QApplication::processEvents();
     }
-    ~ResultListOnFile() { QDir::setCurrent(previous_); }
 
-    ResultList& results() { return results_; }
-
-private:
-    // Every result line back into the five lines of its record, as the game writes them.
-    static void writeResultFile(const ResultLines& lines) {
-        std::string bytes;
-        bytes.reserve(lines.size() * 60);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::string_view line = lines[i];
-            for (const std::string_view field : {line.substr(0, 1), line.substr(2, 3), line.substr(5, 6),
-                                                 line.substr(11, 10), line.substr(22, 30)}) {
-                bytes.append(field).append("\r\n");
-            }
-        }
-        QFile file(QStringLiteral("toppfil.txt"));
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    }
-
-    QTemporaryDir folder_;
-    QString previous_;
-    QWidget form_;
-    SortedListBox* list_ = new SortedListBox(&form_);
-    NameBox* nameBox_ = new NameBox(&form_);
-    QLabel* placeMessage_ = new QLabel(&form_);
-    SystemClock clock_;
-    QtDialogs dialogs_;
-    ResultList results_{*list_, *nameBox_, *placeMessage_, clock_, dialogs_};
+    Form form{bordetForm, bordetControls};
+    SystemClock clock;
+    QtDialogs dialogs;
+    ResultList results{form, clock, dialogs};
 };
 
-std::size_t recordCount(const benchmark::State& state) {
-    return static_cast<std::size_t>(state.range(0));
+// Times `fill` on a fresh window each time, and reports the peak of resident memory that it adds.
+template <typename Window, typename Fill>
+void measureFilling(benchmark::State& state, Fill fill) {
+    std::size_t peakBytes = 0;
+    std::optional<Window> window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.emplace();
+        const MemoryUse memory;
+        state.ResumeTiming();
+        fill(*window);
+        peakBytes = std::max(peakBytes, memory.peakGrowthBytes());
+    }
+    state.counters["bytes_per_result"] = static_cast<double>(peakBytes) / static_cast<double>(state.range(0));
 }
 
-// Start-up, "Hjälp" and "Rensa topplistan" after No: empty the list and read the whole file into it.
+// From the file on disk until the window is painted.
 void LoadTopList(benchmark::State& state) {
-    ResultListOnFile fixture(recordCount(state));
-    for (auto _ : state) {
-        fixture.results().clear();
-        fixture.results().LoadTopList();
-        QApplication::processEvents();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    storeResults(state.range(0));
+    measureFilling<ResultWindow>(state, [](ResultWindow& window) { window.startUp(); });
 }
-BENCHMARK(LoadTopList)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
-// A game ended in its third round: the line into the list, the record appended and synced to disk, its place
-// found and selected.
-void RecordResult(benchmark::State& state) {
-    ResultListOnFile fixture(recordCount(state));
-    fixture.results().LoadTopList();
-    GameState game;
-    game.Round = 3;
-    game.RowProgress = {0, 1, 1, 1, 1};
+// The yardstick for LoadTopList: the same lines through sort(1), on as many cores as it likes.
+void SortCommand(benchmark::State& state) {
+    {
+        std::ofstream file("lines.txt", std::ios::binary);
+        std::ranges::copy(storeResults(state.range(0)), std::ostream_iterator<std::string>(file, "\n"));
+    }
     for (auto _ : state) {
-        fixture.results().RecordResult(game);
+        if (std::system("LC_ALL=C sort lines.txt >/dev/null") != 0) {
+            state.SkipWithError("sort failed");
+        }
+    }
+}
+
+// Qt's ready-made list at its best: lines that are already read, converted and sorted, added at once.
+void PresortedListWidget(benchmark::State& state) {
+    std::vector<std::string> lines = storeResults(state.range(0));
+    std::ranges::sort(lines);
+    QStringList texts;
+    std::ranges::transform(lines, std::back_inserter(texts), cp1252::decode);
+    measureFilling<QListWidget>(state, [&texts](QListWidget& list) {
+        list.setUniformItemSizes(true);
+        list.addItems(texts);
+        list.setCurrentRow(0);
+        list.show();
+        QApplication::processEvents();
+    });
+}
+
+// The line into the list, the record appended and synced to disk, its place found, selected and painted.
+void RecordResult(benchmark::State& state) {
+    storeResults(state.range(0));
+    ResultWindow window;
+    window.startUp();
+    for (auto _ : state) {
+        window.results.RecordResult({.counts = true, .round = 2, .cardsLeft = 0, .start = {0, 0}});
         QApplication::processEvents();
     }
 }
-BENCHMARK(RecordResult)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Iterations(50)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+
+void fileSizes(benchmark::internal::Benchmark* run) {
+    run->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(LoadTopList)->Apply(fileSizes)->Iterations(10);
+BENCHMARK(SortCommand)->Apply(fileSizes)->Iterations(10);
+BENCHMARK(PresortedListWidget)->Apply(fileSizes)->Iterations(10);
+BENCHMARK(RecordResult)->Apply(fileSizes)->Iterations(50);
 
 } // namespace
 } // namespace dunko::bench

@@ -1,5 +1,6 @@
 #include "cards/cardface.h"
 
+#include "cards/colours.h"
 #include "cards/glyph.h"
 #include "cards/pipglyphs.h"
 #include "cards/pixelcanvas.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr QRgb white = qRgb(255, 255, 255);
 constexpr QRgb black = qRgb(0, 0, 0);
 constexpr QRgb red = qRgb(255, 0, 0);
-constexpr QRgb tableGreen = qRgb(0, 128, 0);
 constexpr QRgb tableShadow = qRgb(0, 80, 0);
 
 // The index marks keep one white pixel between themselves and the frame.

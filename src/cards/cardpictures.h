@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/cardvalue.h"
+#include "cards/cardvalue.h"
 
 #include <QIcon>
 #include <QPixmap>

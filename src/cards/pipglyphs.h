@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cards/cardvalue.h"
 #include "cards/glyph.h"
-#include "table/cardvalue.h"
 
 namespace dunko {
 

@@ -1,27 +1,30 @@
 #include "platform/form.h"
 
-#include "platform/namebox.h"
-#include "platform/sortedlistbox.h"
+#include "platform/imagecontrol.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <map>
 
 namespace dunko {
 namespace {
 
-const QColor tableGreen(0, 128, 0);
+// Liberation Sans runs wider than the face it stands in for; at this size the labels' texts fit their boxes.
+constexpr FontSpec standardFont{"MS Sans Serif", 7.5};
 
-QStringList fallbacksFor(const char* family) {
-    if (QString::fromLatin1(family) == QLatin1String("Courier New")) {
-        return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                QStringLiteral("DejaVu Sans Mono")};
-    }
-    return {QString::fromLatin1(family), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+QFont fontOf(const FontSpec& asked) {
+    const QString family = asked.family;
+    QFont font;
+    font.setFamilies(family == "Courier New" ? QStringList{family, "Liberation Mono", "DejaVu Sans Mono"}
+                                             : QStringList{family, "Liberation Sans", "DejaVu Sans"});
+    font.setPointSizeF(asked.points);
+    font.setWeight(QFont::Normal);
+    return font;
 }
 
-QWidget* createLabel(const ControlSpec& row, QWidget* form) {
-    auto* label = new QLabel(QString::fromUtf8(row.text), form);
+} // namespace
+
+QWidget* makeLabel(const ControlSpec& row, QWidget* form) {
+    auto* label = new QLabel(row.text, form);
     label->setWordWrap(true);
     label->setAlignment(row.alignment | Qt::AlignTop);
     label->setAutoFillBackground(true);
@@ -31,49 +34,22 @@ QWidget* createLabel(const ControlSpec& row, QWidget* form) {
     return label;
 }
 
-QWidget* createControl(const ControlSpec& row, QWidget* form) {
-    switch (row.kind) {
-    case ControlKind::Label:
-        return createLabel(row, form);
-    case ControlKind::Button: {
-        auto* button = new QPushButton(QString::fromUtf8(row.text), form);
-        button->setAutoDefault(false);
-        return button;
-    }
-    case ControlKind::ListBox:
-        return new SortedListBox(form);
-    case ControlKind::TextBox: {
-        auto* box = new NameBox(form);
-        box->setText(QString::fromUtf8(row.text));
-        return box;
-    }
-    case ControlKind::Image:
-        break;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 Form::Form(const FormSpec& form, std::span<const ControlSpec> controls)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QString::fromUtf8(form.title));
+    setWindowTitle(form.title);
     setFixedSize(pixels(form.clientWidth), pixels(form.clientHeight));
-    setFont(standardFont());
-    QPalette green = palette();
-    green.setColor(QPalette::Window, tableGreen);
-    green.setColor(QPalette::WindowText, Qt::black);
-    setPalette(green);
+    setFont(fontOf(standardFont));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, form.background);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
     setAutoFillBackground(true);
 
     std::map<int, QWidget*> focusOrder;
     for (const ControlSpec& row : controls) {
-        QWidget* control = createControl(row, this);
-        if (control == nullptr) {
-            continue; // images are made by the window that holds the pictures
-        }
-        control->setObjectName(QString::fromLatin1(row.name));
-        place(control, row.place);
+        QWidget* control = row.create(row, this);
+        control->setObjectName(row.name);
+        control->setGeometry(pixels(row.place));
         if (row.font.family != nullptr) {
             control->setFont(fontOf(row.font));
         }
@@ -92,21 +68,11 @@ Form::Form(const FormSpec& form, std::span<const ControlSpec> controls)
     }
 }
 
-// Liberation Sans runs wider than the face it stands in for; at this size the labels' texts fit their boxes.
-QFont Form::standardFont() {
-    return fontOf({"MS Sans Serif", 7.5});
-}
-
-QFont Form::fontOf(const FontSpec& asked) {
-    QFont font;
-    font.setFamilies(fallbacksFor(asked.family));
-    font.setPointSizeF(asked.points);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
-void Form::place(QWidget* control, const TwipsRect& place) {
-    control->setGeometry(pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height));
+ImageControl* Form::addImage(const char* array, int index, const TwipsRect& place) {
+    auto* image = new ImageControl(this, index);
+    image->setObjectName(QStringLiteral("%1(%2)").arg(array).arg(index));
+    image->setGeometry(pixels(place));
+    return image;
 }
 
 } // namespace dunko

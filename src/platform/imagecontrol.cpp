@@ -6,11 +6,9 @@
 
 namespace dunko {
 
-ImageControl::ImageControl(int index, QWidget* parent)
+ImageControl::ImageControl(QWidget* parent, int index)
     : QWidget(parent)
-    , index_(index) {
-    setFocusPolicy(Qt::NoFocus);
-}
+    , index_(index) {}
 
 void ImageControl::setPicture(const QPixmap* picture) {
     if (picture != picture_) {

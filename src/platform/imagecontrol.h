@@ -12,9 +12,8 @@ class ImageControl : public QWidget {
     Q_OBJECT
 
 public:
-    ImageControl(int index, QWidget* parent);
+    explicit ImageControl(QWidget* parent, int index = 0);
 
-    int index() const { return index_; }
     const QPixmap* picture() const { return picture_; }
     // nullptr shows no picture.
     void setPicture(const QPixmap* picture);

@@ -1,6 +1,6 @@
 #include "platform/systemclock.h"
 
-#include "platform/ansitext.h"
+#include "platform/codepage1252.h"
 
 #include <QDate>
 #include <QLocale>
@@ -14,7 +14,7 @@ TimeOfDay SystemClock::timeOfDay() const {
 }
 
 std::string SystemClock::todayText() const {
-    return toAnsi(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    return cp1252::encode(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
 
 } // namespace dunko

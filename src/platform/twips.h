@@ -1,13 +1,11 @@
 #pragma once
 
-// Places and sizes stay in twips as the layout gives them; this is the one place that turns them into pixels.
+#include <QRect>
+
+// Every place and size of the windows is written in twips; this is the one place that turns them into pixels.
 namespace dunko {
 
 inline constexpr int twipsPerPixel = 15;
-
-constexpr int pixels(int twips) {
-    return twips / twipsPerPixel;
-}
 
 struct TwipsRect {
     int left;
@@ -15,5 +13,12 @@ struct TwipsRect {
     int width;
     int height;
 };
+
+constexpr int pixels(int twips) {
+    return twips / twipsPerPixel;
+}
+constexpr QRect pixels(const TwipsRect& area) {
+    return {pixels(area.left), pixels(area.top), pixels(area.width), pixels(area.height)};
+}
 
 } // namespace dunko

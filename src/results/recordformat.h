@@ -2,16 +2,15 @@
 
 #include "results/resultrecord.h"
 
-#include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The bytes of the result file: five lines a record, in the order round, cards left, time, date, name, each
-// ended by CR LF.
+// ended by CR LF. On reading a bare LF ends a line too, and so does the end of the bytes. What the bytes'
+// source throws goes on to the caller.
 namespace dunko {
-
-inline constexpr std::string_view lineEnd = "\r\n";
-inline constexpr int linesPerRecord = 5;
 
 // Every field at its full width, trailing blanks included.
 std::string recordBytes(const ResultRecord& record);
@@ -20,17 +19,11 @@ std::string recordBytes(const ResultRecord& record);
 // gave it; reading brings each line to its field's width.
 std::string seedBytes(std::string_view date);
 
-// Follows the bytes of a file, in as many pieces as it comes, to tell what an append has to add before its
-// record: the line end a last line lacks, then the empty lines that complete a last record cut short. What
-// the stored lines read as stays the same.
-class TailScan {
-public:
-    void take(std::string_view bytes);
-    std::string repair() const;
+// Adds the line of every record to `lines`. A last record cut short keeps blanks in the fields it lacks.
+void readResults(std::streambuf& bytes, std::vector<ResultLine>& lines);
 
-private:
-    std::uint64_t lineEnds_ = 0;
-    bool insideLine_ = false;
-};
+// What an append has to add before its record: the line end a last line lacks, then the empty lines that
+// complete a last record cut short. What the stored lines read as stays the same.
+std::string tailRepair(std::streambuf& bytes);
 
 } // namespace dunko

@@ -1,88 +1,83 @@
 #include "results/resultlist.h"
 
-#include "platform/ansitext.h"
-#include "platform/clock.h"
+#include "platform/codepage1252.h"
 #include "platform/dialogs.h"
-#include "platform/namebox.h"
-#include "platform/sortedlistbox.h"
-#include "results/resultrecord.h"
-#include "table/game.h"
+#include "platform/form.h"
+#include "results/namebox.h"
+#include "results/sortedlistbox.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <iostream>
+#include <system_error>
 
 namespace dunko {
 namespace {
 
-void report(const std::optional<std::string>& failure) {
-    if (failure) {
-        std::cerr << "dunkospelet: " << *failure << '\n';
+// The game goes on whatever happens to the result file; the reason for a failure goes to standard error.
+template <typename FileOperation>
+void attempt(FileOperation operation) {
+    try {
+        operation();
+    } catch (const std::system_error& failure) {
+        std::cerr << "dunkospelet: " << failure.what() << '\n';
     }
 }
 
 } // namespace
 
-ResultList::ResultList(SortedListBox& list, NameBox& nameBox, QLabel& placeMessage, const Clock& clock,
-                       Dialogs& dialogs)
-    : List1(list)
-    , Text1(nameBox)
-    , Label5(placeMessage)
+ResultList::ResultList(const Form& window, const Clock& clock, Dialogs& dialogs)
+    : List1(*window.control<SortedListBox>("List1"))
+    , Text1(*window.control<NameBox>("Text1"))
+    , Label5(*window.control<QLabel>("Label5"))
     , clock_(clock)
-    , dialogs_(dialogs) {}
-
-void ResultList::connectHandlers(QPushButton& clearButton, QObject* context) {
-    QObject::connect(&List1, &SortedListBox::click, context, [this] { List1_Click(); });
-    QObject::connect(&Text1, &NameBox::click, context, [this] { Text1_Click(); });
-    QObject::connect(&clearButton, &QPushButton::clicked, context, [this] { Command6_Click(); });
+    , dialogs_(dialogs) {
+    connect(&List1, &SortedListBox::lineClicked, this, &ResultList::List1_Click);
+    connect(&Text1, &NameBox::clicked, this, &ResultList::Text1_Click);
+    connect(window.control<QPushButton>("Command6"), &QPushButton::clicked, this,
+            &ResultList::Command6_Click);
 }
 
 void ResultList::clear() {
-    List1.clear();
+    List1.lines().clear();
 }
 
 void ResultList::selectFirstLine() {
-    if (List1.count() > 0) {
+    if (List1.lines().rowCount() > 0) {
         List1.select(0);
     }
 }
 
 void ResultList::LoadTopList() {
-    LoadOutcome outcome;
-    List1.addLines([&](const SortedLines::LineSink& add) {
-        outcome = file_.load(clock_.todayText(), [&](const ResultRecord& record) { add(record.line()); });
-    });
-    report(outcome.fault);
+    std::vector<ResultLine> stored;
+    attempt([&] { file_.load(clock_.todayText(), stored); });
+    List1.lines().addAll(std::move(stored));
 }
 
-void ResultList::RecordResult(const GameState& game) {
-    const int progress = progressSum(game.RowProgress);
-    if (!gameCounts(progress, game.Round)) {
-        Label5.setText(QString());
+void ResultList::RecordResult(const EndedGame& game) {
+    if (!game.counts) {
+        Label5.clear();
         return;
     }
-    const ResultRecord record =
-        finishedGameRecord(game.Round, cardCount - progress, {game.StartMinute, game.StartSecond},
-                           clock_.timeOfDay(), clock_.todayText(), toAnsi(Text1.text()));
-    const std::string line = record.line();
-    List1.addLine(line);
-    // A result that cannot be stored stays in the list for this run; the reason goes to standard error.
-    report(file_.append(record));
-    if (const auto place = List1.firstIndexOf(line)) {
+    const ResultRecord record = finishedGameRecord(game.round, game.cardsLeft, game.start, clock_.timeOfDay(),
+                                                   clock_.todayText(), cp1252::encode(Text1.text()));
+    List1.lines().add(record.line());
+    attempt([&] { file_.append(record); });
+    if (const auto index = List1.lines().firstIndexOf(record.line())) {
         List1.select(0);
-        List1.select(*place);
-        Label5.setText(QStringLiteral("Du kom in på plats nr: ") + QString::number(*place + 1));
+        List1.select(*index);
+        Label5.setText(QStringLiteral("Du kom in på plats nr: %1").arg(*index + 1));
     }
 }
 
 void ResultList::Command6_Click() {
     if (dialogs_.askYesNo(QStringLiteral("Vill du verkligen rensa topplistan?"),
                           QStringLiteral("Dunkospelet"))) {
-        Label5.setText(QString());
+        Label5.clear();
         // A file that cannot be deleted stays, and the list shows it again.
-        report(file_.remove());
+        attempt([&] { file_.remove(); });
     }
-    List1.clear();
+    clear();
     LoadTopList();
 }
 
@@ -91,7 +86,7 @@ void ResultList::List1_Click() {
     if (index < 0) {
         return;
     }
-    Text1.setText(fromAnsi(nameOfLine(List1.ansiLine(index))));
+    Text1.setText(cp1252::decode(nameOfLine(List1.lines().line(index).text())));
 }
 
 void ResultList::Text1_Click() {

@@ -1,42 +1,47 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "results/resultfile.h"
 
+#include <QObject>
+
 class QLabel;
-class QObject;
-class QPushButton;
 
 namespace dunko {
 
-class Clock;
 class Dialogs;
+class Form;
 class NameBox;
 class SortedListBox;
-struct GameState;
+
+// What the result list needs to know of a game that ends.
+struct EndedGame {
+    bool counts; // whether the rules make a result of it
+    int round;
+    int cardsLeft;
+    TimeOfDay start;
+};
 
 // The result list of the table window: the sorted list, the name box, the place message and the result file
-// behind them. The game's state is only read here.
-class ResultList {
+// behind them.
+class ResultList : public QObject {
 public:
-    ResultList(SortedListBox& list, NameBox& nameBox, QLabel& placeMessage, const Clock& clock,
-               Dialogs& dialogs);
-
-    // Runs List1_Click, Text1_Click and Command6_Click on the clicks of their controls.
-    void connectHandlers(QPushButton& clearButton, QObject* context);
+    // Takes over the window's List1, Text1, Label5 and Command6, and handles their clicks.
+    ResultList(const Form& window, const Clock& clock, Dialogs& dialogs);
 
     void clear();
     // Selects the first line, the best result, when the list holds one.
     void selectFirstLine();
     // Adds a line for every stored result; a missing file is first begun with the seed record.
     void LoadTopList();
-    // Records a complete game or one in its third round, and tells the player its place.
-    void RecordResult(const GameState& game);
+    // Records a game that counts and tells the player its place; any other only empties the place message.
+    void RecordResult(const EndedGame& game);
 
+private:
     void Command6_Click();
     void List1_Click();
     void Text1_Click();
 
-private:
     SortedListBox& List1;
     NameBox& Text1;
     QLabel& Label5;

@@ -2,16 +2,10 @@
 
 namespace dunko {
 
-std::string ResultRecord::line() const {
-    std::string text;
-    text.reserve(resultLineWidth);
-    text.append(round.text()).append(" ").append(cardsLeft.text()).append(time.text());
-    text.append(date.text()).append(" ").append(name.text());
-    return text;
-}
-
-bool gameCounts(int rowProgressSum, int round) {
-    return rowProgressSum == 52 || round == 3;
+ResultLine ResultRecord::line() const {
+    ResultLine line;
+    line.put(round.text(), " ", cardsLeft.text(), time.text(), date.text(), " ", name.text());
+    return line;
 }
 
 std::string twoDigits(int value) {
@@ -47,7 +41,6 @@ ResultRecord finishedGameRecord(int round, int cardsLeft, TimeOfDay start, TimeO
 }
 
 std::string nameOfLine(std::string_view resultLine) {
-    constexpr std::size_t nameWidth = decltype(ResultRecord::name)::width;
     std::string_view name = resultLine.substr(resultLine.size() - std::min(resultLine.size(), nameWidth));
     const std::size_t lastKept = name.find_last_not_of(' ');
     return std::string(name.substr(0, lastKept == std::string_view::npos ? 0 : lastKept + 1));

@@ -17,40 +17,38 @@ namespace dunko {
 template <std::size_t Width>
 class FixedField {
 public:
-    static constexpr std::size_t width = Width;
-
     FixedField() { text_.fill(' '); }
 
-    void put(std::string_view text) {
-        const std::size_t kept = std::min(text.size(), Width);
-        std::copy_n(text.begin(), kept, text_.begin());
-        std::fill(text_.begin() + kept, text_.end(), ' ');
+    // The pieces stand one after the other.
+    template <typename... Pieces>
+    void put(const Pieces&... pieces) {
+        char* next = text_.data();
+        char* const end = next + Width;
+        for (const std::string_view piece : {std::string_view(pieces)...}) {
+            next += piece.copy(next, static_cast<std::size_t>(end - next));
+        }
+        std::fill(next, end, ' ');
     }
     std::string_view text() const { return {text_.data(), Width}; }
-
-    bool operator==(const FixedField&) const = default;
 
 private:
     std::array<char, Width> text_;
 };
 
+inline constexpr std::size_t nameWidth = 30;
+
+// Round, blank, cards left, time, date, blank, name: in this order of columns the best result sorts first.
+using ResultLine = FixedField<52>;
+
 struct ResultRecord {
     FixedField<1> round;
     FixedField<6> time;
     FixedField<3> cardsLeft;
-    FixedField<30> name;
+    FixedField<nameWidth> name;
     FixedField<10> date;
 
-    // Round, blank, cards left, time, date, blank, name: the columns the list sorts and the place counts by.
-    std::string line() const;
-
-    bool operator==(const ResultRecord&) const = default;
+    ResultLine line() const;
 };
-
-inline constexpr std::size_t resultLineWidth = 52;
-
-// A game is recorded when it is complete or when it has reached its last round.
-bool gameCounts(int rowProgressSum, int round);
 
 // 0 to 9 get a "0" in front; every other value is written as it is.
 std::string twoDigits(int value);

@@ -4,8 +4,6 @@
 #include "help/helpwindow.h"
 #include "platform/dialogs.h"
 #include "platform/imagecontrol.h"
-#include "platform/namebox.h"
-#include "platform/sortedlistbox.h"
 #include "table/bordetcontrols.h"
 
 #include <QCloseEvent>
@@ -18,8 +16,6 @@
 namespace dunko {
 namespace {
 
-const QString title = QStringLiteral("Dunkospelet");
-
 // "Omgång:" and the number with its leading blank, so two blanks stand before the digit.
 QString roundCaption(int round) {
     return QStringLiteral("Omgång: ") + QLatin1Char(' ') + QString::number(round);
@@ -29,20 +25,18 @@ QString roundCaption(int round) {
 
 Bordet::Bordet(const TableServices& services)
     : Form(bordetForm, bordetControls)
-    , services_(services)
+    , dialogs_(services.dialogs)
     , game_(services.generator, services.clock)
     , Image1(services.pictures)
     , Label2(control<QLabel>("Label2"))
     , Label7(control<QLabel>("Label7"))
     , Command1(control<QPushButton>("Command1"))
     , Command4(control<QPushButton>("Command4"))
-    , results_(*control<SortedListBox>("List1"), *control<NameBox>("Text1"), *control<QLabel>("Label5"),
-               services.clock, services.dialogs) {
+    , results_(*this, services.clock, services.dialogs) {
     setWindowIcon(Image1.icon());
-    for (int p = 0; p <= cardCount; ++p) {
-        Image2[p] = new ImageControl(p, this);
-        Image2[p]->setObjectName(QStringLiteral("Image2(%1)").arg(p));
-        place(Image2[p], imagePlace(static_cast<Position>(p)));
+    Image2[0] = control<ImageControl>("Image2(0)");
+    for (Position p = 1; p <= cardCount; ++p) {
+        Image2[p] = addImage("Image2", p, imagePlace(p));
         connect(Image2[p], &ImageControl::clicked, this,
                 [this](int index) { image2_click(static_cast<Position>(index)); });
     }
@@ -51,7 +45,6 @@ Bordet::Bordet(const TableServices& services)
     connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &Bordet::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Bordet::Command4_Click);
     connect(control<QPushButton>("Command5"), &QPushButton::clicked, this, &Bordet::Command5_Click);
-    results_.connectHandlers(*control<QPushButton>("Command6"), this);
     Command1->setFocus();
 
     QRect client = rect();
@@ -80,13 +73,13 @@ void Bordet::NewGame() {
 
 void Bordet::image2_click(Position Index) {
     if (game_.click(Index)) {
-        showLayout();
+        movePicture(Index, game_.state().UndoTo);
         Command4->show();
     }
     Label7->setText(QString::number(game_.cardsLeft()));
     if (game_.isComplete()) {
-        services_.dialogs.showMessage(QStringLiteral("Bra gjort! Patiensen avklarad!"), title);
-        results_.RecordResult(game_.state());
+        dialogs_.showMessage(QStringLiteral("Bra gjort! Patiensen avklarad!"), windowTitle());
+        results_.RecordResult(endedGame());
         NewGame();
     }
 }
@@ -94,7 +87,7 @@ void Bordet::image2_click(Position Index) {
 void Bordet::Command1_Click() {
     image2_click(0);
     game_.nextRound();
-    if (game_.state().Round > 2) {
+    if (isLastRound(game_.state().Round)) {
         Command1->hide();
     }
     Command4->hide();
@@ -104,12 +97,12 @@ void Bordet::Command1_Click() {
 }
 
 void Bordet::Command2_Click() {
-    results_.RecordResult(game_.state());
+    results_.RecordResult(endedGame());
     NewGame();
 }
 
 void Bordet::Command3_Click() {
-    results_.RecordResult(game_.state());
+    results_.RecordResult(endedGame());
     ended_ = true;
     if (help_) {
         help_->hide();
@@ -121,7 +114,7 @@ void Bordet::Command3_Click() {
 void Bordet::Command4_Click() {
     Command4->hide();
     game_.undo();
-    showLayout();
+    movePicture(game_.state().UndoTo, game_.state().UndoFrom);
     image2_click(0);
 }
 
@@ -142,11 +135,24 @@ void Bordet::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+EndedGame Bordet::endedGame() const {
+    const GameState& state = game_.state();
+    return {.counts = gameCounts(state.RowProgress, state.Round),
+            .round = state.Round,
+            .cardsLeft = game_.cardsLeft(),
+            .start = {state.StartMinute, state.StartSecond}};
+}
+
 void Bordet::showLayout() {
     // Every position takes the store's own picture of its card: nothing is drawn or copied.
     for (int p = 1; p <= cardCount; ++p) {
         Image2[p]->setPicture(Image1.picture(game_.state().TableCard[p]));
     }
+}
+
+void Bordet::movePicture(Position from, Position to) {
+    Image2[to]->setPicture(Image2[from]->picture());
+    Image2[from]->setPicture(Image2[0]->picture());
 }
 
 } // namespace dunko

@@ -18,8 +18,6 @@ class Dialogs;
 class Generator;
 class HelpWindow;
 class ImageControl;
-class NameBox;
-class SortedListBox;
 
 // What the table window takes from outside, so that tests can put their own clock, generator and answers in.
 struct TableServices {
@@ -39,7 +37,6 @@ public:
 
     // Runs once, after the window is made and before it is first shown.
     void Form_Load();
-    const GameState& state() const { return game_.state(); }
 
 protected:
     // Closing by the window manager does what "Avsluta" does, so that no third-round result is lost.
@@ -54,9 +51,11 @@ private:
     void Command4_Click();
     void Command5_Click();
 
+    EndedGame endedGame() const;
     void showLayout();
+    void movePicture(Position from, Position to);
 
-    const TableServices services_;
+    Dialogs& dialogs_;
     Game game_;
     const CardPictures& Image1;
     QLabel* Label2;

@@ -9,7 +9,7 @@ namespace dunko {
 class Clock;
 class Generator;
 
-// The state of the game on the table, under the names the program has always given it.
+// The state of the game on the table.
 struct GameState {
     TableCards TableCard{};
     TableCards Pool{};

@@ -63,4 +63,8 @@ bool isComplete(const RowValues& rowProgress) {
     return progressSum(rowProgress) == rowCount * completeRow;
 }
 
+bool gameCounts(const RowValues& rowProgress, int round) {
+    return isComplete(rowProgress) || isLastRound(round);
+}
+
 } // namespace dunko

@@ -1,13 +1,19 @@
 #pragma once
 
-#include "table/cardvalue.h"
+#include "cards/cardvalue.h"
 
 #include <array>
 #include <cstdint>
 
-// Every rule of the game: the layout's positions, the move rule, the evaluation of the rows and the count.
+// Every rule of the game: the layout's positions, the move rule, the evaluation of the rows, the count and
+// the rounds.
 namespace dunko {
 
+inline constexpr int rowCount = 4;
+inline constexpr int rowLength = 13;
+
+// 1..52, row by row.
+using Position = std::int16_t;
 // Card values by table position 0..52; entry 0 is the blank entry read for position 0 and is always 0.
 using TableCards = std::array<CardValue, cardCount + 1>;
 // Entries 1..4 by row; entry 0 is left over.
@@ -41,5 +47,13 @@ RowValues evaluateRows(const TableCards& table);
 int progressSum(const RowValues& rowProgress);
 int cardsLeft(const RowValues& rowProgress);
 bool isComplete(const RowValues& rowProgress);
+
+// A game has three rounds.
+constexpr bool isLastRound(int round) {
+    return round == 3;
+}
+
+// A game that ends is a result when it is complete or has reached its last round.
+bool gameCounts(const RowValues& rowProgress, int round);
 
 } // namespace dunko

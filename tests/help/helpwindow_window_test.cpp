@@ -1,11 +1,9 @@
 #include "help/helpwindow.h"
-#include "platform/sortedlistbox.h"
 #include "support/tablewindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QLineEdit>
 
 namespace dunko {
 namespace {
@@ -88,18 +86,18 @@ TEST_F(HelpWindowTest, ShowsTheStoresPicturesAsAFinishedLayout) {
 TEST_F(HelpWindowTest, OkBringsBackTheSameTableAndHelpShowsTheSameWindowAgain) {
     openWithLayout(swapped(kingsBeforeGaps, {{11, 3}}));
     clickPosition(4);
-    const GameState before = bordet->state();
-    find<QLineEdit>("Text1")->setText("Kim");
+    const TableCards before = layout();
+    nameBox()->setText("Kim");
     clickButton("Command5");
     HelpWindow* first = help();
     clickOk();
     EXPECT_FALSE(first->isVisible());
     EXPECT_TRUE(bordet->isVisible());
-    EXPECT_EQ(bordet->state().TableCard, before.TableCard);
+    EXPECT_EQ(layout(), before);
     EXPECT_TRUE(shown("Command4"));
-    EXPECT_EQ(find<QLineEdit>("Text1")->text(), "Kim");
-    EXPECT_EQ(find<SortedListBox>("List1")->selectedIndex(), -1);
-    EXPECT_EQ(find<SortedListBox>("List1")->count(), 1);
+    EXPECT_EQ(nameBox()->text(), "Kim");
+    EXPECT_EQ(list()->selectedIndex(), -1);
+    EXPECT_EQ(lineCount(), 1);
     clickButton("Command5");
     EXPECT_EQ(help(), first);
     EXPECT_TRUE(first->isVisible());
@@ -110,7 +108,7 @@ TEST_F(HelpWindowTest, HelpBeginsARemovedFileAnewWithTheSeed) {
     ASSERT_TRUE(QFile::remove("toppfil.txt"));
     clickButton("Command5");
     EXPECT_EQ(WorkFolder::read(), QByteArray("3\r\n48\r\n59:59\r\n2026-12-26\r\nDunko\r\n"));
-    EXPECT_EQ(find<SortedListBox>("List1")->count(), 1);
+    EXPECT_EQ(lineCount(), 1);
 }
 
 TEST_F(HelpWindowTest, ClosingTheHelpWindowByTheWindowManagerReturnsToTheTable) {

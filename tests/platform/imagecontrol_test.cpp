@@ -10,7 +10,7 @@ namespace {
 
 TEST(ImageControl, ReportsAClickWithItsIndex) {
     QWidget form;
-    ImageControl image(17, &form);
+    ImageControl image(&form, 17);
     image.setGeometry(0, 0, 41, 57);
     form.show();
     QSignalSpy clicks(&image, &ImageControl::clicked);
@@ -24,7 +24,7 @@ TEST(ImageControl, ShowsThePictureItIsHandedWithoutCopyingIt) {
     QWidget form;
     form.setAutoFillBackground(true);
     form.setPalette(QPalette(QColor(0, 128, 0)));
-    ImageControl image(1, &form);
+    ImageControl image(&form);
     image.setGeometry(0, 0, 41, 57);
     QPixmap picture(38, 52);
     picture.fill(Qt::white);

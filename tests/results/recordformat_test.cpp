@@ -9,6 +9,7 @@
 namespace dunko {
 namespace {
 
+using testing::lineOf;
 using testing::linesOf;
 
 TEST(SeedBytes, AreFiveLinesWithoutFillingBlanksAndTheDateWhole) {
@@ -27,7 +28,7 @@ TEST(SeedBytes, ReadBackAsAFullWidthResultLine) {
 TEST(RecordBytes, WriteEveryFieldAtFullWidthInFileOrder) {
     const ResultRecord record = finishedGameRecord(2, 9, {58, 40}, {1, 15}, "2026-12-26", "Eva");
     EXPECT_EQ(recordBytes(record), "2\r\n09 \r\n02:35 \r\n2026-12-26\r\nEva" + std::string(27, ' ') + "\r\n");
-    EXPECT_EQ(linesOf(recordBytes(record)), std::vector<std::string>{record.line()});
+    EXPECT_EQ(linesOf(recordBytes(record)), std::vector<std::string>{lineOf(record)});
 }
 
 struct TailCase {
@@ -39,11 +40,8 @@ struct TailCase {
 class TailRepair : public ::testing::TestWithParam<TailCase> {};
 
 std::string repairOf(const std::string& stored, std::size_t pieceSize) {
-    TailScan scan;
-    for (std::size_t at = 0; at < stored.size(); at += pieceSize) {
-        scan.take(std::string_view(stored).substr(at, pieceSize));
-    }
-    return scan.repair();
+    testing::ByteSource source(stored, pieceSize);
+    return tailRepair(source);
 }
 
 TEST_P(TailRepair, CompletesTheLastRecordWhateverThePieces) {
@@ -55,7 +53,7 @@ TEST_P(TailRepair, CompletesTheLastRecordWhateverThePieces) {
 TEST_P(TailRepair, ChangesNothingTheStoredBytesReadAsAndPutsTheNewRecordWhole) {
     const ResultRecord added = finishedGameRecord(1, 0, {20, 50}, {21, 10}, "2026-12-26", "Ny");
     std::vector<std::string> expected = linesOf(GetParam().stored);
-    expected.push_back(added.line());
+    expected.push_back(lineOf(added));
     EXPECT_EQ(linesOf(GetParam().stored + GetParam().repair + recordBytes(added)), expected);
 }
 

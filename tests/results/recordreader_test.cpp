@@ -1,6 +1,5 @@
 #include "bytesource.h"
 #include "results/recordformat.h"
-#include "results/recordreader.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 namespace dunko {
 namespace {
 
+using testing::lineOf;
 using testing::linesOf;
 
 std::string blanks(std::size_t count) {
@@ -62,8 +62,8 @@ TEST_P(RecordReading, TakesNamesByteForByte) {
          {"Berg, Eva", "\"Eva\"", "   Eva", "\xc5\xc4\xd6\xe5\xe4\xf6\xe9", "a\x80\x81\x9d\xff"}) {
         const ResultRecord record = finishedGameRecord(1, 0, {0, 0}, {0, 30}, "2026-12-26", name);
         bytes += recordBytes(record);
-        expected.push_back(record.line());
-        EXPECT_EQ(nameOfLine(record.line()), name);
+        expected.push_back(lineOf(record));
+        EXPECT_EQ(nameOfLine(lineOf(record)), name);
     }
     EXPECT_EQ(read(bytes), expected);
 }
@@ -71,25 +71,30 @@ TEST_P(RecordReading, TakesNamesByteForByte) {
 INSTANTIATE_TEST_SUITE_P(PieceSizes, RecordReading, ::testing::Values(1, 2, 7, 64 * 1024));
 
 // Gives its bytes, then fails the way a disk does.
-RecordReader::Source failingAfter(std::string bytes) {
-    auto source = testing::bytesSource(std::move(bytes), 4096);
-    return [source](std::span<char> into) {
-        const std::size_t count = source(into);
-        if (count == 0) {
+class FailingSource final : public testing::ByteSource {
+    using ByteSource::ByteSource;
+
+    int_type underflow() override {
+        const int_type next = ByteSource::underflow();
+        if (next == traits_type::eof()) {
             throw std::system_error(EIO, std::generic_category());
         }
-        return count;
-    };
-}
+        return next;
+    }
+};
 
-TEST(ReadRecords, HandsOnTheRecordsBeforeAFailedReadAndTellsWhy) {
+TEST(ReadResults, HandsOnTheRecordsBeforeAFailedReadAndTellsWhy) {
     const std::string seed = seedBytes("2026-12-26");
     for (const std::string& stored : {seed + seed, seed + seed + "1\r\n05 \r\n"}) {
-        std::vector<std::string> lines;
-        const auto fault =
-            readRecords(failingAfter(stored), [&](const ResultRecord& r) { lines.push_back(r.line()); });
-        EXPECT_EQ(fault, std::generic_category().message(EIO));
-        EXPECT_EQ(lines, linesOf(seed + seed));
+        FailingSource source(stored, 4096);
+        std::vector<ResultLine> lines;
+        try {
+            readResults(source, lines);
+            ADD_FAILURE() << "the failed read passed for the end of the bytes";
+        } catch (const std::system_error& failure) {
+            EXPECT_EQ(failure.code(), std::errc::io_error);
+        }
+        EXPECT_EQ(testing::textsOf(lines), linesOf(seed + seed));
     }
 }
 

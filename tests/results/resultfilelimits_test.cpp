@@ -1,7 +1,4 @@
-#include "bytesource.h"
-#include "results/recordformat.h"
-#include "results/resultfile.h"
-#include "support/tempfolder.h"
+#include "resultfilefixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,20 +14,7 @@
 namespace dunko {
 namespace {
 
-using testing::readBytes;
-using testing::writeBytes;
-
-ResultRecord recordOf(const std::string& name) {
-    return finishedGameRecord(1, 4, {20, 50}, {21, 10}, "2026-12-26", name);
-}
-
-std::vector<std::string> loadLines(const ResultFile& file) {
-    std::vector<std::string> lines;
-    const LoadOutcome outcome =
-        file.load("2026-12-26", [&](const ResultRecord& record) { lines.push_back(record.line()); });
-    EXPECT_FALSE(outcome.fault.has_value()) << *outcome.fault;
-    return lines;
-}
+using namespace testing;
 
 long peakKilobytes() {
     rusage usage{};
@@ -54,7 +38,7 @@ TEST(ResultFileLimits, AHundredMegabyteLineIsCutWhileItIsRead) {
     const std::vector<std::string> lines = loadLines(ResultFile(path));
     EXPECT_LT(peakKilobytes() - peakBefore, 16 * 1024) << "the long line was held in memory";
     EXPECT_EQ(lines, (std::vector<std::string>{"2 07 01:00 2026-12-26 Eva Berg " + std::string(21, 'x'),
-                                               recordOf("Bo").line()}));
+                                               lineOf(recordOf("Bo"))}));
 }
 
 TEST(ResultFileLimits, TwoProcessesAppendingAtOnceLeaveOnlyWholeRecords) {
@@ -70,22 +54,19 @@ TEST(ResultFileLimits, TwoProcessesAppendingAtOnceLeaveOnlyWholeRecords) {
         char go = 0;
         ::close(startSignal[1]);
         const bool started = ::read(startSignal[0], &go, 1) == 1;
-        int failures = started ? 0 : 1;
         for (int i = 0; i < perProcess; ++i) {
-            failures += file.append(recordOf(who + std::to_string(i))).has_value() ? 1 : 0;
+            file.append(recordOf(who + std::to_string(i)));
         }
-        ::_exit(failures == 0 ? 0 : 1);
+        ::_exit(started ? 0 : 1);
     }
     ASSERT_EQ(::write(startSignal[1], "g", 1), 1);
-    int failures = 0;
     for (int i = 0; i < perProcess; ++i) {
-        failures += file.append(recordOf(who + std::to_string(i))).has_value() ? 1 : 0;
+        file.append(recordOf(who + std::to_string(i)));
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ::close(startSignal[0]);
     ::close(startSignal[1]);
-    EXPECT_EQ(failures, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     const std::string bytes = readBytes(folder / "toppfil.txt");
@@ -136,17 +117,17 @@ TEST_F(FullDisk, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
     // Records up to just short of a page, so that the next one fits only in part.
     const std::size_t recordSize = recordBytes(recordOf("")).size();
     for (std::size_t size = 0; size + recordSize <= 4096; size += recordSize) {
-        ASSERT_EQ(file.append(recordOf("Eva")), std::nullopt);
+        file.append(recordOf("Eva"));
     }
     const std::string stored = readBytes(path);
     ASSERT_NE(stored.size() % 4096, 0u);
     fillTheDisk();
 
-    EXPECT_TRUE(file.append(recordOf("Bo")).has_value());
+    EXPECT_THROW(file.append(recordOf("Bo")), std::system_error);
     EXPECT_EQ(readBytes(path), stored);
 
     std::filesystem::remove(folder / "filler");
-    ASSERT_EQ(file.append(recordOf("Bo")), std::nullopt);
+    file.append(recordOf("Bo"));
     EXPECT_EQ(readBytes(path), stored + recordBytes(recordOf("Bo")));
 }
 

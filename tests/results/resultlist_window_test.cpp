@@ -1,8 +1,6 @@
-#include "platform/sortedlistbox.h"
 #include "support/tablewindow.h"
 
 #include <QDir>
-#include <QLineEdit>
 
 namespace dunko {
 namespace {
@@ -20,23 +18,20 @@ QString line(const char* fields, const char* name) {
 
 class ResultListTest : public testing::TableWindow {
 protected:
-    SortedListBox* list() const { return find<SortedListBox>("List1"); }
-    QLineEdit* nameBox() const { return find<QLineEdit>("Text1"); }
     QStringList lines() const {
         QStringList all;
-        for (int i = 0; i < list()->count(); ++i) {
-            all << list()->lineText(i);
+        for (int i = 0; i < lineCount(); ++i) {
+            all << testing::lineText(*list(), i);
         }
         return all;
     }
     void clickLine(int index) {
-        const QRect row = list()->visualRect(list()->model()->index(index, 0));
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, testing::middleOfLine(*list(), index));
     }
     // Plays into the third round, with redeals that leave every card where it was, and asks for a new game,
     // which records it.
     void recordThirdRound() {
-        const TableCards& table = bordet->state().TableCard;
+        const TableCards table = layout();
         generator.script(
             testing::shuffleScript({table.begin() + 1, table.end()}, {table.begin() + 1, table.end()}));
         clickButton("Command1");
@@ -87,7 +82,7 @@ TEST_F(ResultListTest, AClickIntoTheNameBoxEmptiesItAndAnEmptyNameIsStoredAsBlan
     EXPECT_EQ(nameBox()->text(), "");
     recordThirdRound();
     EXPECT_TRUE(WorkFolder::read().endsWith("\r\n" + QByteArray(30, ' ') + "\r\n"));
-    EXPECT_TRUE(list()->lineText(list()->selectedIndex()).endsWith(QString(31, QLatin1Char(' '))));
+    EXPECT_TRUE(selectedLine().endsWith(QString(31, QLatin1Char(' '))));
     EXPECT_EQ(nameBox()->text(), "");
 }
 
@@ -113,7 +108,7 @@ TEST_F(ResultListTest, TheBestResultTakesPlaceOne) {
     nameBox()->setText("Vinnare  ");
     clock.now = {21, 0};
     recordThirdRound();
-    ASSERT_EQ(list()->count(), 2);
+    ASSERT_EQ(lineCount(), 2);
     EXPECT_EQ(text("Label5"), "Du kom in på plats nr: 1");
     EXPECT_EQ(list()->selectedIndex(), 0);
     EXPECT_EQ(nameBox()->text(), "Vinnare");
@@ -145,7 +140,7 @@ TEST_F(ResultListTest, EitherAnswerWithTheFileGoneBeginsItWithTheSeed) {
         dialogs.answers = {yes};
         clickButton("Command6");
         EXPECT_EQ(WorkFolder::read(), seed) << (yes ? "Yes" : "No");
-        EXPECT_EQ(list()->count(), 1) << (yes ? "Yes" : "No");
+        EXPECT_EQ(lineCount(), 1) << (yes ? "Yes" : "No");
     }
 }
 
@@ -170,7 +165,7 @@ TEST_F(ResultListTest, AResultThatCannotBeStoredStaysInTheListAndSaysWhy) {
     ::testing::internal::CaptureStderr();
     recordThirdRound();
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(list()->count(), 2);
+    EXPECT_EQ(lineCount(), 2);
     EXPECT_EQ(text("Label5"), "Du kom in på plats nr: 1");
     EXPECT_NE(said.find("toppfil.txt"), std::string::npos) << said;
     EXPECT_TRUE(QFileInfo("toppfil.txt").isDir());
@@ -184,7 +179,7 @@ TEST_F(ResultListTest, AFileThatCannotBeDeletedStays) {
     clickButton("Command6");
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(QFileInfo("toppfil.txt").isDir());
-    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(lineCount(), 0);
     EXPECT_NE(said.find("toppfil.txt"), std::string::npos) << said;
 }
 

@@ -24,15 +24,16 @@ TEST(FixedField, HoldsExactlyItsWidthWhateverIsPut) {
 
 TEST(ResultLine, PutsEveryFieldAtItsColumns) {
     const ResultRecord record = finishedGameRecord(2, 7, {58, 40}, {1, 15}, "2026-12-26", "Eva Berg");
-    const std::string line = record.line();
-    ASSERT_EQ(line.size(), resultLineWidth);
+    const std::string line(record.line().text());
+    ASSERT_EQ(line.size(), 52u);
     EXPECT_EQ(line, "2 07 02:35 2026-12-26 Eva Berg" + std::string(22, ' '));
 }
 
 TEST(ResultLine, CutsALongDateAndFillsAShortOne) {
-    EXPECT_EQ(finishedGameRecord(1, 0, {0, 0}, {0, 0}, "26 december 2026", "A").line().substr(11, 11),
+    EXPECT_EQ(finishedGameRecord(1, 0, {0, 0}, {0, 0}, "26 december 2026", "A").line().text().substr(11, 11),
               "26 decembe ");
-    EXPECT_EQ(finishedGameRecord(1, 0, {0, 0}, {0, 0}, "26/12", "A").line().substr(11, 11), "26/12      ");
+    EXPECT_EQ(finishedGameRecord(1, 0, {0, 0}, {0, 0}, "26/12", "A").line().text().substr(11, 11),
+              "26/12      ");
 }
 
 struct GameTimeCase {
@@ -67,20 +68,12 @@ TEST(TwoDigits, PadsOnlyTheSingleDigits) {
     EXPECT_EQ(twoDigits(59), "59");
 }
 
-TEST(GameCounts, OnlyACompleteGameOrTheLastRound) {
-    EXPECT_TRUE(gameCounts(52, 1));
-    EXPECT_TRUE(gameCounts(52, 3));
-    EXPECT_TRUE(gameCounts(4, 3));
-    EXPECT_FALSE(gameCounts(51, 2));
-    EXPECT_FALSE(gameCounts(4, 1));
-}
-
 TEST(FinishedGameRecord, WritesCardsLeftAsTwoDigitsAndABlank) {
     for (const auto& [cardsLeft, field] :
          {std::pair{0, "00 "}, std::pair{9, "09 "}, std::pair{10, "10 "}, std::pair{48, "48 "}}) {
         const ResultRecord record = finishedGameRecord(3, cardsLeft, {0, 0}, {0, 0}, "2026-12-26", "Eva");
         EXPECT_EQ(record.cardsLeft.text(), field) << cardsLeft;
-        EXPECT_EQ(record.line().substr(2, 3), field) << cardsLeft;
+        EXPECT_EQ(record.line().text().substr(2, 3), field) << cardsLeft;
     }
 }
 
@@ -94,7 +87,7 @@ TEST(FinishedGameRecord, FillsEveryField) {
 }
 
 TEST(FinishedGameRecord, StoresAnEmptyNameAsBlanksAndCutsALongOne) {
-    const std::string emptyNameLine = finishedGameRecord(1, 0, {0, 0}, {0, 0}, "2026-12-26", "").line();
+    const std::string emptyNameLine(finishedGameRecord(1, 0, {0, 0}, {0, 0}, "2026-12-26", "").line().text());
     EXPECT_EQ(emptyNameLine.substr(emptyNameLine.size() - 31), std::string(31, ' '));
     const std::string longName = "Abcdefghijklmnopqrstuvwxyz0123456789";
     EXPECT_EQ(finishedGameRecord(1, 0, {0, 0}, {0, 0}, "2026-12-26", longName).name.text(),

@@ -5,12 +5,14 @@
 #include "support/dealscript.h"
 #include "support/fakeclock.h"
 #include "support/fakedialogs.h"
+#include "support/listlines.h"
 #include "support/qtprinting.h"
 #include "support/scriptedgenerator.h"
 #include "support/workfolder.h"
 #include "table/bordet.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -29,7 +31,7 @@ protected:
     void openWithLayout(const TableCards& table) {
         generator.script(dealScript(table));
         open();
-        ASSERT_EQ(bordet->state().TableCard, table);
+        ASSERT_EQ(layout(), table);
     }
 
     static const CardPictures& pictures() {
@@ -44,6 +46,22 @@ protected:
     ImageControl* position(int p) const {
         return bordet->findChild<ImageControl*>(QStringLiteral("Image2(%1)").arg(p));
     }
+    // The cards as the player sees them; -1 where a position shows a picture that is not the store's own.
+    TableCards layout() const {
+        TableCards cards{};
+        for (int p = 1; p <= cardCount; ++p) {
+            cards[p] = cardCount;
+            while (cards[p] >= 0 && pictures().picture(cards[p]) != position(p)->picture()) {
+                --cards[p];
+            }
+        }
+        return cards;
+    }
+    SortedListBox* list() const { return find<SortedListBox>("List1"); }
+    int lineCount() const { return list()->lines().rowCount(); }
+    QString selectedLine() const { return lineText(*list(), list()->selectedIndex()); }
+    QLineEdit* nameBox() const { return find<QLineEdit>("Text1"); }
+
     void clickPosition(int p) { QTest::mouseClick(position(p), Qt::LeftButton, {}, QPoint(10, 10)); }
     void clickButton(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     QString text(const char* label) const { return find<QLabel>(label)->text(); }

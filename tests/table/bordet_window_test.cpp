@@ -1,9 +1,7 @@
-#include "platform/sortedlistbox.h"
 #include "support/casename.h"
 #include "support/tablewindow.h"
 
 #include <QFontInfo>
-#include <QLineEdit>
 
 namespace dunko {
 namespace {
@@ -111,7 +109,7 @@ TEST_F(TableWindow, FocusRunsThroughButtonsListAndNameBoxInItsOrder) {
 TEST_F(TableWindow, EveryPositionShowsTheStoresOwnPicture) {
     open();
     for (int p = 1; p <= 52; ++p) {
-        const CardValue card = bordet->state().TableCard[p];
+        const CardValue card = kingsBeforeGaps[p];
         EXPECT_EQ(position(p)->picture(), pictures().picture(card)) << "position " << p;
         EXPECT_EQ(position(p)->picture() == nullptr, card == noCard) << "position " << p;
     }
@@ -122,7 +120,7 @@ TEST_F(TableWindow, AClickOnACardMovesItThroughTheRealWidget) {
     openWithLayout(swapped(kingsBeforeGaps, {{11, 3}}));
     const QPixmap* six = position(4)->picture();
     clickPosition(4);
-    EXPECT_EQ(bordet->state().TableCard[12], 19);
+    EXPECT_EQ(layout()[12], 19);
     EXPECT_EQ(position(12)->picture(), six);
     EXPECT_EQ(position(4)->picture(), nullptr);
     EXPECT_TRUE(shown("Command4"));
@@ -131,10 +129,10 @@ TEST_F(TableWindow, AClickOnACardMovesItThroughTheRealWidget) {
 
 TEST_F(TableWindow, AClickThatMovesNothingChangesNothing) {
     open();
-    const GameState before = bordet->state();
+    const TableCards before = layout();
     clickPosition(12); // a gap right of a king
     clickPosition(1);
-    EXPECT_EQ(bordet->state().TableCard, before.TableCard);
+    EXPECT_EQ(layout(), before);
     EXPECT_FALSE(shown("Command4"));
     EXPECT_EQ(text("Label7"), "48");
 }
@@ -169,7 +167,7 @@ TEST_F(TableWindow, ADealThatIsCompleteIsAnnouncedRecordedAndDealtAgain) {
     };
     open();
     EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(bordet->state().TableCard, kingsBeforeGaps);
+    EXPECT_EQ(layout(), kingsBeforeGaps);
     EXPECT_EQ(text("Label7"), "48");
     EXPECT_TRUE(WorkFolder::read().endsWith(
         "1\r\n00 \r\n00:00 \r\n2026-12-26\r\nDunko                         \r\n"));
@@ -179,18 +177,17 @@ TEST_F(TableWindow, ADealThatIsCompleteIsAnnouncedRecordedAndDealtAgain) {
 TEST_F(TableWindow, FirstStartBeginsTheFileWithTheSeedAndSelectsIt) {
     open();
     EXPECT_EQ(WorkFolder::read(), QByteArray("3\r\n48\r\n59:59\r\n2026-12-26\r\nDunko\r\n"));
-    auto* list = find<SortedListBox>("List1");
-    ASSERT_EQ(list->count(), 1);
-    EXPECT_EQ(list->selectedIndex(), 0);
-    EXPECT_EQ(find<QLineEdit>("Text1")->text(), "Dunko");
+    ASSERT_EQ(lineCount(), 1);
+    EXPECT_EQ(list()->selectedIndex(), 0);
+    EXPECT_EQ(nameBox()->text(), "Dunko");
 }
 
 TEST_F(TableWindow, AnEmptyFileGivesAnEmptyListAndKeepsTheDefaultName) {
     WorkFolder::write("");
     open();
-    EXPECT_EQ(find<SortedListBox>("List1")->count(), 0);
-    EXPECT_EQ(find<SortedListBox>("List1")->selectedIndex(), -1);
-    EXPECT_EQ(find<QLineEdit>("Text1")->text(), "Dunko");
+    EXPECT_EQ(lineCount(), 0);
+    EXPECT_EQ(list()->selectedIndex(), -1);
+    EXPECT_EQ(nameBox()->text(), "Dunko");
     EXPECT_EQ(WorkFolder::read(), QByteArray());
 }
 
@@ -199,8 +196,8 @@ TEST_F(TableWindow, StartUpPutsTheBestResultsNameIntoTheNameBox) {
                       "2\r\n05 \r\n03:10 \r\n2026-01-02\r\n Anna Li \r\n"
                       "2\r\n05 \r\n04:00 \r\n2026-01-03\r\nBo\r\n");
     open();
-    EXPECT_EQ(find<SortedListBox>("List1")->selectedIndex(), 0);
-    EXPECT_EQ(find<QLineEdit>("Text1")->text(), " Anna Li");
+    EXPECT_EQ(list()->selectedIndex(), 0);
+    EXPECT_EQ(nameBox()->text(), " Anna Li");
 }
 
 TEST_F(TableWindow, ClosingByTheWindowManagerRecordsAThirdRoundGame) {

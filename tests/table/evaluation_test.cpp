@@ -43,5 +43,13 @@ TEST(CardsLeft, FollowsTheProgressOfAllFourRows) {
     EXPECT_FALSE(isComplete(RowValues{0, 13, 13, 13, 12}));
 }
 
+TEST(GameCounts, OnlyACompleteGameOrTheLastRound) {
+    EXPECT_TRUE(gameCounts({0, 13, 13, 13, 13}, 1));
+    EXPECT_TRUE(gameCounts({0, 13, 13, 13, 13}, 3));
+    EXPECT_TRUE(gameCounts({0, 1, 1, 1, 1}, 3));
+    EXPECT_FALSE(gameCounts({0, 13, 13, 13, 12}, 2));
+    EXPECT_FALSE(gameCounts({0, 1, 1, 1, 1}, 1));
+}
+
 } // namespace
 } // namespace dunko

@@ -40,6 +40,13 @@ TEST_F(NextRound, GathersOnlyWhatIsNotInSequence) {
     }
 }
 
+TEST_F(NextRound, LeavesAShortRunOutOfThePool) {
+    // The 2 and 3 of hearts open row 1.
+    dealLayout(testing::swapped(kingsBeforeGaps, {{1, 38}, {2, 39}}));
+    game.nextRound();
+    EXPECT_EQ(game.state().PoolCount, 52 - 2);
+}
+
 TEST_F(NextRound, LayingTheKingOntoItsPlaceCompletesTheGame) {
     dealLayout(allButTheKingOfClubs);
     generator.script(shuffleScript({52, 0, 0, 0, 0}, {0, 0, 0, 52, 0}));

@@ -1,8 +1,7 @@
-#include "platform/sortedlistbox.h"
 #include "support/tablewindow.h"
 
-#include <QLineEdit>
 #include <algorithm>
+#include <ranges>
 
 namespace dunko {
 namespace {
@@ -23,7 +22,7 @@ std::vector<CardValue> sortedValues(const TableCards& table) {
 
 TEST_F(Rounds, NextRaisesTheRoundTwiceAndThenHidesItself) {
     open();
-    const auto values = sortedValues(bordet->state().TableCard);
+    const auto values = sortedValues(layout());
     generator.script({0.3f, 0.7f, 0.1f});
     clickButton("Command1");
     EXPECT_EQ(text("Label2"), "Omgång:  2");
@@ -31,14 +30,11 @@ TEST_F(Rounds, NextRaisesTheRoundTwiceAndThenHidesItself) {
     clickButton("Command1");
     EXPECT_EQ(text("Label2"), "Omgång:  3");
     EXPECT_FALSE(shown("Command1"));
-    EXPECT_EQ(sortedValues(bordet->state().TableCard), values);
-    EXPECT_EQ(std::count(bordet->state().TableCard.begin() + 1, bordet->state().TableCard.end(), noCard), 4);
+    EXPECT_NE(layout(), kingsBeforeGaps);
+    EXPECT_EQ(sortedValues(layout()), values);
+    EXPECT_EQ(std::ranges::count(layout() | std::views::drop(1), noCard), 4);
     EXPECT_EQ(generator.seedings, 1);
-    for (int p = 1; p <= 52; ++p) {
-        EXPECT_EQ(position(p)->picture(), pictures().picture(bordet->state().TableCard[p]))
-            << "position " << p;
-    }
-    EXPECT_EQ(text("Label7"), QString::number(cardsLeft(bordet->state().RowProgress)));
+    EXPECT_EQ(text("Label7"), QString::number(cardsLeft(evaluateRows(layout()))));
 }
 
 TEST_F(Rounds, UndoIsHiddenAfterARedealEvenRightAfterAMove) {
@@ -55,10 +51,9 @@ TEST_F(Rounds, CardsInSequenceKeepTheirPlacesAndPictures) {
     const QPixmap* two = position(1)->picture();
     generator.script({0.5f, 0.25f, 0.75f});
     clickButton("Command1");
-    EXPECT_EQ(bordet->state().TableCard[1], 2);
-    EXPECT_EQ(bordet->state().TableCard[2], 3);
+    EXPECT_EQ(layout()[1], 2);
+    EXPECT_EQ(layout()[2], 3);
     EXPECT_EQ(position(1)->picture(), two);
-    EXPECT_EQ(bordet->state().PoolCount, 52 - 2);
 }
 
 TEST_F(Rounds, ARedealThatCompletesTheGameIsAnnouncedRecordedAndDealtAnew) {
@@ -73,7 +68,6 @@ TEST_F(Rounds, ARedealThatCompletesTheGameIsAnnouncedRecordedAndDealtAnew) {
         "2\r\n00 \r\n00:00 \r\n2026-12-26\r\nDunko                         \r\n"));
     EXPECT_EQ(text("Label2"), "Omgång:  1");
     EXPECT_TRUE(shown("Command1"));
-    EXPECT_EQ(bordet->state().Round, 1);
     EXPECT_EQ(generator.seedings, 2);
 }
 

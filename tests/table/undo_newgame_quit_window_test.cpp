@@ -1,7 +1,5 @@
-#include "platform/sortedlistbox.h"
 #include "support/tablewindow.h"
 
-#include <QLineEdit>
 #include <QProcess>
 
 namespace dunko {
@@ -21,11 +19,11 @@ TEST_F(Buttons, UndoPutsTheCardAndItsPictureBack) {
     clickPosition(4);
     // Things that are no change of the layout leave the undo armed.
     clickPosition(12);
-    QTest::mouseClick(find<QLineEdit>("Text1"), Qt::LeftButton);
-    find<SortedListBox>("List1")->select(0);
+    QTest::mouseClick(nameBox(), Qt::LeftButton);
+    list()->select(0);
     ASSERT_TRUE(shown("Command4"));
     clickButton("Command4");
-    EXPECT_EQ(bordet->state().TableCard, swapped(kingsBeforeGaps, {{11, 3}}));
+    EXPECT_EQ(layout(), swapped(kingsBeforeGaps, {{11, 3}}));
     EXPECT_EQ(position(4)->picture(), six);
     EXPECT_EQ(position(12)->picture(), nullptr);
     EXPECT_FALSE(shown("Command4"));
@@ -43,29 +41,28 @@ TEST_F(Buttons, NewGameInRoundsOneAndTwoRecordsNothingAndEmptiesThePlace) {
         clickButton("Command2");
         EXPECT_EQ(text("Label5"), "") << "round " << round;
         EXPECT_EQ(WorkFolder::read(), seed) << "round " << round;
-        EXPECT_EQ(find<SortedListBox>("List1")->count(), 1) << "round " << round;
-        EXPECT_EQ(bordet->state().Round, 1);
+        EXPECT_EQ(lineCount(), 1) << "round " << round;
+        EXPECT_EQ(text("Label2"), "Omgång:  1");
     }
     EXPECT_EQ(generator.seedings, 3);
 }
 
 TEST_F(Buttons, NewGameInRoundThreeRecordsTheGameThenDeals) {
     open();
-    find<QLineEdit>("Text1")->setText("Åsa");
+    nameBox()->setText("Åsa");
     clickButton("Command1");
     clickButton("Command1");
-    const int cards = cardsLeft(bordet->state().RowProgress);
+    const int cards = cardsLeft(evaluateRows(layout()));
     clock.now = {22, 5}; // dealt at 20:30
     clickButton("Command2");
     const QByteArray record = "3\r\n" + QByteArray::number(cards).rightJustified(2, '0') +
                               " \r\n01:35 \r\n2026-12-26\r\n\xc5sa                           \r\n";
     EXPECT_EQ(WorkFolder::read(), seed + record);
-    auto* list = find<SortedListBox>("List1");
-    EXPECT_EQ(list->count(), 2);
-    EXPECT_EQ(list->lineText(list->selectedIndex()).right(30).trimmed(), "Åsa");
-    EXPECT_EQ(find<QLineEdit>("Text1")->text(), "Åsa");
+    EXPECT_EQ(lineCount(), 2);
+    EXPECT_EQ(selectedLine().right(30).trimmed(), "Åsa");
+    EXPECT_EQ(nameBox()->text(), "Åsa");
     EXPECT_TRUE(text("Label5").startsWith("Du kom in på plats nr: "));
-    EXPECT_EQ(bordet->state().Round, 1);
+    EXPECT_EQ(text("Label2"), "Omgång:  1");
     EXPECT_TRUE(shown("Command1"));
 }
 

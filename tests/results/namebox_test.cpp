@@ -1,4 +1,4 @@
-#include "platform/namebox.h"
+#include "results/namebox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,6 +8,20 @@
 
 namespace dunko {
 namespace {
+
+TEST(NameCharacter, AcceptsPrintableCharactersOfTheCodePage) {
+    for (const char32_t codePoint :
+         {U'A', U' ', U',', U'"', U'\u00c5', U'\u00e9', U'\u00ff', U'\u20ac', U'\u0160'}) {
+        EXPECT_TRUE(isNameCharacter(codePoint)) << static_cast<unsigned>(codePoint);
+    }
+}
+
+TEST(NameCharacter, RejectsControlsAndCharactersTheFileCannotStore) {
+    for (const char32_t codePoint :
+         {U'\r', U'\n', U'\t', U'\u007f', U'\u0081', U'\u0085', U'\u0101', U'\U0001f600'}) {
+        EXPECT_FALSE(isNameCharacter(codePoint)) << static_cast<unsigned>(codePoint);
+    }
+}
 
 TEST(NameBox, TypingStopsAtThirtyCharacters) {
     NameBox box(nullptr);
@@ -34,7 +48,7 @@ TEST(NameBox, APastedNameLosesItsLineBreaksAndKeepsTheRest) {
 TEST(NameBox, AMouseClickIsAnEventOfItsOwnButFocusIsNot) {
     NameBox box(nullptr);
     box.show();
-    QSignalSpy clicks(&box, &NameBox::click);
+    QSignalSpy clicks(&box, &NameBox::clicked);
     box.setFocus();
     QTest::keyClick(&box, Qt::Key_A);
     EXPECT_EQ(clicks.count(), 0);
