@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace dunko {
+
+inline constexpr std::size_t dateWidth = 10;
 
 struct TimeOfDay {
     int minute;
@@ -14,7 +17,7 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual TimeOfDay timeOfDay() const = 0;
-    // Today's date in the system's short date form, in the Windows-1252 code page of the result file.
+    // Today's date in at most dateWidth characters of Windows-1252.
     virtual std::string todayText() const = 0;
 };
 

@@ -1,10 +1,12 @@
 #include "results/lockedfile.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -30,6 +32,18 @@ struct stat statusOf(const std::string& path, int descriptor) {
     return status;
 }
 
+bool lockWithinASecond(int descriptor, int operation) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 1s;
+    while (::flock(descriptor, operation | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
 } // namespace
 
 LockedFile::LockedFile(std::string path)
@@ -46,7 +60,7 @@ LockedFile::LockedFile(std::string path, Access access)
         if (!S_ISREG(statusOf(path_, descriptor_).st_mode)) {
             throw std::system_error(EINVAL, std::generic_category(), path_ + " is not a regular file");
         }
-        ::flock(descriptor_, appending ? LOCK_EX : LOCK_SH);
+        locked_ = lockWithinASecond(descriptor_, appending ? LOCK_EX : LOCK_SH);
         // A record appended to a file that was removed while we waited for the lock would be lost.
         if (standsAtItsPath() || attemptsLeft == 0) {
             return;
@@ -74,13 +88,15 @@ void LockedFile::append(std::string_view bytes) {
         }
         checked(path_, [&] { return ::fsync(descriptor_); });
     } catch (const std::system_error&) {
-        checked(path_, [&] { return ::ftruncate(descriptor_, sizeBefore); });
+        if (locked_) {
+            checked(path_, [&] { return ::ftruncate(descriptor_, sizeBefore); });
+        }
         throw;
     }
 }
 
 void LockedFile::removeIfEmpty() {
-    if (size() == 0 && standsAtItsPath()) {
+    if (locked_ && size() == 0 && standsAtItsPath()) {
         checked(path_, [&] { return ::unlink(path_.c_str()); });
     }
 }

@@ -10,6 +10,9 @@ namespace dunko {
 
 // A regular file, open and locked against other copies of the game for as long as the object lives, and read
 // from its start as a stream buffer. Every failure throws std::system_error.
+//
+// When the lock is not to be had within a second, the file is used without it: a single append write is safe
+// even so, but nothing is then taken back or removed, as it may be someone else's.
 class LockedFile final : public std::streambuf {
 public:
     // Readers share the lock. An appender holds it alone, and creates a missing file.
@@ -21,7 +24,7 @@ public:
     ~LockedFile() override;
 
     std::size_t size() const;
-    // One write, synced to the disk. On a failure no part of the bytes stays behind.
+    // One write, synced to the disk. On a failure what was written is taken back.
     void append(std::string_view bytes);
     void removeIfEmpty();
 
@@ -34,6 +37,7 @@ private:
 
     std::string path_;
     int descriptor_ = -1;
+    bool locked_ = false;
     std::array<char, 64 * 1024> buffer_;
 };
 

@@ -58,7 +58,9 @@ void readResults(std::streambuf& bytes, std::vector<ResultLine>& lines) {
         readLine(in, record.time);
         readLine(in, record.date);
         readLine(in, record.name);
-        lines.push_back(record.line());
+        if (!record.date.isBlank() || !record.name.isBlank()) {
+            lines.push_back(record.line());
+        }
     }
 }
 

@@ -19,7 +19,8 @@ std::string recordBytes(const ResultRecord& record);
 // gave it; reading brings each line to its field's width.
 std::string seedBytes(std::string_view date);
 
-// Adds the line of every record to `lines`. A last record cut short keeps blanks in the fields it lacks.
+// Adds the line of every result to `lines`. A last record cut short keeps blanks in the fields it lacks. A
+// record with neither date nor name is no result: it is what a stray line at the end of the file reads as.
 void readResults(std::streambuf& bytes, std::vector<ResultLine>& lines);
 
 // What an append has to add before its record: the line end a last line lacks, then the empty lines that

@@ -14,13 +14,16 @@
 namespace dunko {
 namespace {
 
-// The game goes on whatever happens to the result file; the reason for a failure goes to standard error.
+// Whether the operation succeeded. The game goes on either way; the reason for a failure goes to standard
+// error.
 template <typename FileOperation>
-void attempt(FileOperation operation) {
+bool attempt(FileOperation operation) {
     try {
         operation();
+        return true;
     } catch (const std::system_error& failure) {
         std::cerr << "dunkospelet: " << failure.what() << '\n';
+        return false;
     }
 }
 
@@ -62,11 +65,12 @@ void ResultList::RecordResult(const EndedGame& game) {
     const ResultRecord record = finishedGameRecord(game.round, game.cardsLeft, game.start, clock_.timeOfDay(),
                                                    clock_.todayText(), cp1252::encode(Text1.text()));
     List1.lines().add(record.line());
-    attempt([&] { file_.append(record); });
+    const bool stored = attempt([&] { file_.append(record); });
     if (const auto index = List1.lines().firstIndexOf(record.line())) {
         List1.select(0);
         List1.select(*index);
-        Label5.setText(QStringLiteral("Du kom in på plats nr: %1").arg(*index + 1));
+        Label5.setText(stored ? QStringLiteral("Du kom in på plats nr: %1").arg(*index + 1)
+                              : QStringLiteral("Resultatet kunde inte sparas"));
     }
 }
 

@@ -34,7 +34,8 @@ public:
     void selectFirstLine();
     // Adds a line for every stored result; a missing file is first begun with the seed record.
     void LoadTopList();
-    // Records a game that counts and tells the player its place; any other only empties the place message.
+    // Records a game that counts and tells the player its place, or that it could not be stored. Any other
+    // game only empties the place message.
     void RecordResult(const EndedGame& game);
 
 private:

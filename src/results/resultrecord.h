@@ -30,6 +30,7 @@ public:
         std::fill(next, end, ' ');
     }
     std::string_view text() const { return {text_.data(), Width}; }
+    bool isBlank() const { return text().find_first_not_of(' ') == std::string_view::npos; }
 
 private:
     std::array<char, Width> text_;
@@ -45,7 +46,7 @@ struct ResultRecord {
     FixedField<6> time;
     FixedField<3> cardsLeft;
     FixedField<nameWidth> name;
-    FixedField<10> date;
+    FixedField<dateWidth> date;
 
     ResultLine line() const;
 };

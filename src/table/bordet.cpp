@@ -103,11 +103,12 @@ void Bordet::Command2_Click() {
 
 void Bordet::Command3_Click() {
     results_.RecordResult(endedGame());
-    ended_ = true;
     if (help_) {
         help_->hide();
     }
     hide();
+    // Clicks that already wait in the queue are still delivered; a disabled window's controls take none.
+    setEnabled(false);
     QCoreApplication::exit(0);
 }
 
@@ -129,9 +130,7 @@ void Bordet::Command5_Click() {
 }
 
 void Bordet::closeEvent(QCloseEvent* event) {
-    if (!ended_) {
-        Command3_Click();
-    }
+    control<QPushButton>("Command3")->click();
     event->accept();
 }
 

@@ -65,7 +65,6 @@ private:
     std::array<ImageControl*, cardCount + 1> Image2{};
     ResultList results_;
     std::unique_ptr<HelpWindow> help_;
-    bool ended_ = false;
 };
 
 } // namespace dunko

@@ -43,12 +43,18 @@ TEST_P(RecordReading, KeepsACrThatDoesNotStandBeforeTheLineEnd) {
               std::vector<std::string>{"1 00 00:20 2026-12-26 AB\r" + blanks(27)});
 }
 
-TEST_P(RecordReading, GivesAShortLastRecordBlankFields) {
+TEST_P(RecordReading, LeavesOutARecordWithNeitherDateNorName) {
     const std::string seed = seedBytes("2026-12-26");
-    EXPECT_EQ(read(seed + "1\r\n05 \r\n00:20 \r\n"),
-              (std::vector<std::string>{"3 48 59:59 2026-12-26 Dunko" + blanks(25),
-                                        "1 05 00:20 " + blanks(10) + " " + blanks(30)}));
-    EXPECT_EQ(read("2"), std::vector<std::string>{"2 " + blanks(50)});
+    for (const std::string stray : {"\r\n", "\x1a", "2", "1\r\n05 \r\n00:20 \r\n"}) {
+        EXPECT_EQ(read(seed + stray), read(seed)) << stray;
+    }
+    EXPECT_EQ(read(seed + "\x1a\r\n\r\n\r\n   \r\n \r\n" + seed), read(seed + seed));
+}
+
+TEST_P(RecordReading, ListsARecordThatLacksOnlyItsDateOrOnlyItsName) {
+    EXPECT_EQ(read("1\r\n05 \r\n00:20 \r\n\r\nEva\r\n2\r\n05 \r\n00:20 \r\n2026-12-26\r\n"),
+              (std::vector<std::string>{"1 05 00:20 " + blanks(10) + " Eva" + blanks(27),
+                                        "2 05 00:20 2026-12-26 " + blanks(30)}));
 }
 
 TEST_P(RecordReading, FindsNoRecordInNoBytes) {

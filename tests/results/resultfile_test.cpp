@@ -54,12 +54,11 @@ TEST_F(ResultFileTest, AppendedNamesReadBackExactly) {
     EXPECT_EQ(nameOfLine(lines[3]), "   Eva");
 }
 
-TEST_F(ResultFileTest, AShortLastRecordIsReadButLeftAsItIsUntilAnAppendCompletesIt) {
+TEST_F(ResultFileTest, AShortLastRecordIsNoResultAndIsLeftAsItIsUntilAnAppendCompletesIt) {
     const std::string stored = seedBytes(today) + "1\r\n05 \r\n00:20 \r\n";
     writeBytes(path, stored);
     std::vector<std::string> expected = loadLines(file);
-    ASSERT_EQ(expected.size(), 2u);
-    EXPECT_EQ(expected[1], "1 05 00:20 " + std::string(41, ' '));
+    EXPECT_EQ(expected, linesOf(seedBytes(today)));
     EXPECT_EQ(readBytes(path), stored);
 
     file.append(recordOf("Eva"));

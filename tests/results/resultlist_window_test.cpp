@@ -166,7 +166,8 @@ TEST_F(ResultListTest, AResultThatCannotBeStoredStaysInTheListAndSaysWhy) {
     recordThirdRound();
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(lineCount(), 2);
-    EXPECT_EQ(text("Label5"), "Du kom in på plats nr: 1");
+    EXPECT_EQ(text("Label5"), "Resultatet kunde inte sparas");
+    EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_NE(said.find("toppfil.txt"), std::string::npos) << said;
     EXPECT_TRUE(QFileInfo("toppfil.txt").isDir());
 }

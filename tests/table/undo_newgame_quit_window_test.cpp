@@ -73,11 +73,16 @@ TEST_F(Buttons, QuitInRoundOneWritesNothing) {
     EXPECT_FALSE(bordet->isVisible());
 }
 
-TEST_F(Buttons, QuitInRoundThreeStoresTheGame) {
+TEST_F(Buttons, QuitInRoundThreeStoresTheGameOnceWhateverClicksStillWait) {
     open();
     clickButton("Command1");
     clickButton("Command1");
     clickButton("Command3");
+    for (const char* waiting : {"Command3", "Command2", "Command6"}) {
+        clickButton(waiting);
+    }
+    bordet->close();
+    EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_TRUE(WorkFolder::read().startsWith(seed + "3\r\n"));
     EXPECT_EQ(WorkFolder::read().count("\r\n"), 10);
 }

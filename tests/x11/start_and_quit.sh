@@ -1,19 +1,18 @@
 #!/usr/bin/env bash
 # Starts the built game on a private X server in an empty working folder, reads what its window tells a window
 # manager through xprop, checks the seed record it writes, and ends it with a click on "Avsluta".
-# Usage: start_and_quit.sh <dunkospelet> <x11_today>
+# Usage: start_and_quit.sh <dunkospelet>
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR/../..
 # shellcheck source=tools/privatedisplay.bash
 source "$(dirname "$(realpath "$0")")/../../tools/privatedisplay.bash"
 
 game="$(realpath "$1")"
-today_tool="$(realpath "$2")"
 
 open_private_display
-# The date line is computed in the game's locale; the C locale keeps it the same on every machine.
-export LC_ALL=C LANG=C
-day_before="$(timeout "$limit" "$today_tool")"
+# A fresh machine's locale, whose own short date is too long for the record.
+export LC_ALL=C.UTF-8
+day_before="$(date +%F)"
 start_game "$game"
 wait_for_window
 
@@ -41,7 +40,7 @@ seed_record() { printf '3\r\n48\r\n59:59\r\n%s\r\nDunko\r\n' "$1"; }
 results="$work/toppfil.txt"
 [ -f "$results" ] || fail "no toppfil.txt in the working folder"
 # A test that runs over midnight may see the date of either day.
-day_after="$(timeout "$limit" "$today_tool")"
+day_after="$(date +%F)"
 cmp -s "$results" <(seed_record "$day_before") || cmp -s "$results" <(seed_record "$day_after") ||
     fail "toppfil.txt does not hold the seed record for $day_before:$(echo; od -c "$results")"
 cp "$results" "$scratch/seed"
