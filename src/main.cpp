@@ -8,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setDesktopFileName(DUNKO_APP_ID);
     // The table hides itself while the help window is up; only "Avsluta" ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,5 +1,5 @@
-# shellcheck shell=bash disable=SC2034 # window and status are read by the scripts that source this
-# Sourced by the X11 test and by scripts/screenshots: the game on a private Xvfb display in an empty working
+# shellcheck shell=bash disable=SC2034 # window, status and the buttons are read by the scripts that source this
+# Sourced by the X11 tests and by scripts/screenshots: the game on a private Xvfb display in an empty working
 # folder, waits with a bound, and clean-up of the display, the game and the scratch folder whatever happens.
 # open_private_display sets scratch, work and DISPLAY; start_game sets game_pid; the waits for a window set
 # window; wait_for_game_end sets status.
@@ -8,6 +8,15 @@ limit=20 # seconds for any one wait
 scratch=""
 xvfb_pid=""
 game_pid=""
+manager_pid=""
+
+# The middles of the buttons, in pixels of their window's client area.
+nasta=(176 296)
+avsluta=(336 296)
+hjalp=(496 296)
+help_ok=(308 428)
+
+click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 fail() {
     echo "$(basename "$0"): $*" >&2
@@ -21,6 +30,10 @@ fail() {
 close_private_display() {
     if [ -n "$game_pid" ]; then
         kill -KILL "$game_pid" 2>/dev/null || true
+    fi
+    if [ -n "$manager_pid" ]; then
+        kill -KILL -- "-$manager_pid" 2>/dev/null || true
+        wait "$manager_pid" 2>/dev/null || true
     fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
@@ -50,7 +63,7 @@ display_ready() {
 open_private_display() {
     local tool
     for tool in Xvfb xdotool xprop; do
-        command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-dependencies installs it"
+        command -v "$tool" >/dev/null || fail "$tool is missing; scripts/test installs it"
     done
     trap close_private_display EXIT
     trap 'exit 1' INT TERM HUP
@@ -60,7 +73,7 @@ open_private_display() {
     chmod 700 "$scratch/runtime"
 
     # -displayfd picks a display that no other server holds and writes its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
     xvfb_pid=$!
     wait_for "X display" display_ready
 
@@ -70,6 +83,19 @@ open_private_display() {
     # leaks when it cannot.
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-bus"
     unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI XAUTHORITY
+}
+
+manager_ready() {
+    kill -0 "$manager_pid" 2>/dev/null || fail "the window manager ended: $(cat "$scratch/manager.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# The arguments are its command. It gets a session bus and a process group of its own, so that whatever it
+# starts goes with it.
+start_window_manager() {
+    GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 setsid dbus-run-session -- "$@" >"$scratch/manager.log" 2>&1 &
+    manager_pid=$!
+    wait_for "window manager" manager_ready
 }
 
 # Starts the game in the empty working folder: the arguments are the command, after environment assignments

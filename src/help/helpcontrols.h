@@ -9,10 +9,7 @@
 
 namespace dunko {
 
-inline constexpr FormSpec helpForm{"Dunkospelet", 9510, 6915, tableGreen};
-// The top-left corner of the client area on the screen; the help window is not centred.
-inline constexpr int helpLeft = 1125;
-inline constexpr int helpTop = 1050;
+inline constexpr FormSpec helpForm{"Dunkospelet", 9510, 6915, tableGreen, TwipsPoint{1125, 1050}};
 
 // Every control of the help window; the finished layout of the 52 pictures follows from cardPlace().
 // clang-format off

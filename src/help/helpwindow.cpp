@@ -17,7 +17,6 @@ HelpWindow::HelpWindow(const CardPictures& pictures, QWidget& table)
         addImage("Image1", v, cardPlace(v))->setPicture(pictures.picture(v));
     }
     connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &HelpWindow::Command1_Click);
-    setGeometry(QRect(QPoint(pixels(helpLeft), pixels(helpTop)), size()));
 }
 
 void HelpWindow::Command1_Click() {

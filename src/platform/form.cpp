@@ -3,6 +3,7 @@
 #include "platform/imagecontrol.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <map>
 
 namespace dunko {
@@ -35,9 +36,12 @@ QWidget* makeLabel(const ControlSpec& row, QWidget* form) {
 }
 
 Form::Form(const FormSpec& form, std::span<const ControlSpec> controls)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , fixedPlace_(form.fixedPlace) {
     setWindowTitle(form.title);
     setFixedSize(pixels(form.clientWidth), pixels(form.clientHeight));
+    lastPlace_ = rect();
+    lastPlace_.moveCenter(screen()->geometry().center());
     setFont(fontOf(standardFont));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, form.background);
@@ -66,6 +70,17 @@ Form::Form(const FormSpec& form, std::span<const ControlSpec> controls)
         }
         previous = control;
     }
+}
+
+// GNOME's window managers move a window by its frame each time it is hidden and shown, unless it is told its
+// place anew.
+void Form::setVisible(bool visible) {
+    if (isVisible()) {
+        lastPlace_ = geometry();
+    } else if (visible) {
+        setGeometry(fixedPlace_ ? QRect(pixels(*fixedPlace_), size()) : lastPlace_);
+    }
+    QWidget::setVisible(visible);
 }
 
 ImageControl* Form::addImage(const char* array, int index, const TwipsRect& place) {

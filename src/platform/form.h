@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QWidget>
+#include <optional>
 #include <span>
 
 namespace dunko {
@@ -48,6 +49,9 @@ struct FormSpec {
     int clientWidth; // twips
     int clientHeight;
     QRgb background;
+    // Where on the screen the client area opens each time. Without one the window first opens centred, and
+    // then where the player left it.
+    std::optional<TwipsPoint> fixedPlace = {};
 };
 
 // A top-level window of fixed size without close, minimise or maximise box, with its controls made from their
@@ -68,9 +72,15 @@ public:
         return found;
     }
 
+    void setVisible(bool visible) override;
+
 protected:
     // The member of an image array named "array(index)". It lies over the controls made before it.
     ImageControl* addImage(const char* array, int index, const TwipsRect& place);
+
+private:
+    std::optional<TwipsPoint> fixedPlace_;
+    QRect lastPlace_;
 };
 
 } // namespace dunko

@@ -3,33 +3,31 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <utility>
 
 namespace dunko {
 namespace {
 
-int run(const QString& text, const QString& title, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, buttons, QApplication::activeWindow());
-    box.setDefaultButton(defaultButton);
-    // The game speaks Swedish whatever translations the system has installed.
-    for (const auto& [button, caption] :
-         {std::pair{QMessageBox::Yes, "Ja"}, std::pair{QMessageBox::No, "Nej"}}) {
-        if (QAbstractButton* shown = box.button(button)) {
-            shown->setText(QString::fromLatin1(caption));
-        }
+// Whether the player accepted. The buttons are our own, since Qt's standard ones take their language and
+// their icons from the desktop.
+bool run(const QString& text, const QString& title, const char* accept, const char* reject = nullptr) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextInteractionFlags(Qt::NoTextInteraction); // selectable text brings an English menu
+    box.setDefaultButton(box.addButton(accept, QMessageBox::YesRole));
+    if (reject != nullptr) {
+        box.addButton(reject, QMessageBox::NoRole);
     }
-    return box.exec();
+    box.exec();
+    return box.clickedButton() == box.defaultButton();
 }
 
 } // namespace
 
 void QtDialogs::showMessage(const QString& text, const QString& title) {
-    run(text, title, QMessageBox::Ok, QMessageBox::Ok);
+    run(text, title, "OK");
 }
 
 bool QtDialogs::askYesNo(const QString& text, const QString& title) {
-    return run(text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    return run(text, title, "Ja", "Nej");
 }
 
 } // namespace dunko

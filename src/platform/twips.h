@@ -7,6 +7,11 @@ namespace dunko {
 
 inline constexpr int twipsPerPixel = 15;
 
+struct TwipsPoint {
+    int left;
+    int top;
+};
+
 struct TwipsRect {
     int left;
     int top;
@@ -16,6 +21,9 @@ struct TwipsRect {
 
 constexpr int pixels(int twips) {
     return twips / twipsPerPixel;
+}
+constexpr QPoint pixels(TwipsPoint point) {
+    return {pixels(point.left), pixels(point.top)};
 }
 constexpr QRect pixels(const TwipsRect& area) {
     return {pixels(area.left), pixels(area.top), pixels(area.width), pixels(area.height)};

@@ -36,6 +36,7 @@ bool isNameCharacter(char32_t codePoint) {
 NameBox::NameBox(QWidget* parent)
     : QLineEdit(parent) {
     setMaxLength(nameWidth);
+    setContextMenuPolicy(Qt::NoContextMenu); // Qt's menu is in English
     setValidator(new NameValidator(this));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 namespace dunko {
 
@@ -13,6 +14,10 @@ SortedListBox::SortedListBox(QWidget* parent)
     setUniformItemSizes(true);
     // Scrolling by items makes every scroll to a line walk all the lines above it.
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        bar->setContextMenuPolicy(Qt::NoContextMenu); // Qt's menu is in English
+    }
+    connect(lines_, &SortedLines::modelReset, this, &SortedListBox::scrollToTop);
 }
 
 int SortedListBox::selectedIndex() const {
@@ -25,6 +30,11 @@ void SortedListBox::select(int index) {
     selectionModel()->setCurrentIndex(lines_->index(index), QItemSelectionModel::ClearAndSelect);
     scrollTo(currentIndex());
     emit lineClicked();
+}
+
+QItemSelectionModel::SelectionFlags SortedListBox::selectionCommand(const QModelIndex& index,
+                                                                    const QEvent*) const {
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
 }
 
 void SortedListBox::mousePressEvent(QMouseEvent* event) {

@@ -6,8 +6,9 @@
 
 namespace dunko {
 
-// A single-selection list box over sorted result lines. lineClicked() runs whenever a line becomes the
-// selected one: by the mouse, by the keys of the list, or by select().
+// A list box over sorted result lines, in which the player can select one line but never unselect it.
+// lineClicked() runs whenever a line becomes the selected one: by the mouse, by the keys of the list, or by
+// select().
 class SortedListBox : public QListView {
     Q_OBJECT
 
@@ -25,6 +26,8 @@ signals:
     void lineClicked();
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 

@@ -8,10 +8,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace dunko {
 namespace {
@@ -46,10 +44,6 @@ Bordet::Bordet(const TableServices& services)
     connect(Command4, &QPushButton::clicked, this, &Bordet::Command4_Click);
     connect(control<QPushButton>("Command5"), &QPushButton::clicked, this, &Bordet::Command5_Click);
     Command1->setFocus();
-
-    QRect client = rect();
-    client.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-    setGeometry(client);
 }
 
 Bordet::~Bordet() = default;

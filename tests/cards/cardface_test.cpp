@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <set>
 #include <vector>
 
@@ -14,9 +15,9 @@ constexpr QRgb red = qRgb(255, 0, 0);
 
 constexpr int width = 38;
 constexpr int height = 52;
-// The index marks stand inside these corner areas, clear of the middle design.
-const QRect rankCorner(1, 1, 8, 9);
-const QRect pipCorner(29, 1, 8, 9);
+// The two quarters of the top half, inside the frame.
+const QRect rankCorner(1, 1, 18, 25);
+const QRect pipCorner(19, 1, 18, 25);
 
 std::vector<QImage> allFaces() {
     std::vector<QImage> faces;
@@ -41,6 +42,18 @@ std::vector<bool> inkIn(const QImage& face, const QRect& area) {
         }
     }
     return ink;
+}
+
+QRect inkBounds(const QImage& face, const QRect& area) {
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (face.pixel(x, y) != white) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
 }
 
 QRgb suitColour(CardValue value) {
@@ -112,6 +125,30 @@ TEST(CardFace, TopLeftCornerShowsTheRankAndTopRightCornerTheSuit) {
                 << "values " << a << " and " << b;
         }
     }
+}
+
+TEST(CardFace, RankAndPipAreLargeWithWhiteBetweenThem) {
+    for (int value = 1; value <= 52; ++value) {
+        const QRect rank = inkBounds(faces()[value - 1], rankCorner);
+        const QRect pip = inkBounds(faces()[value - 1], pipCorner);
+        EXPECT_GE(rank.height(), 15) << "value " << value;
+        EXPECT_GE(pip.height(), 13) << "value " << value;
+        EXPECT_GT(pip.left(), rank.right() + 1) << "value " << value;
+    }
+}
+
+TEST(CardFace, ATurnedSixIsNoNine) {
+    const auto rankOn = [](const QImage& face) {
+        return face.copy(inkBounds(face, rankCorner));
+    };
+    const QImage turnedSix = rankOn(faces()[6 - 1]).mirrored(true, true);
+    const QImage nine = rankOn(faces()[9 - 1]);
+    const std::vector<bool> a = inkIn(turnedSix, turnedSix.rect());
+    const std::vector<bool> b = inkIn(nine, nine.rect());
+    ASSERT_EQ(a.size(), b.size());
+    const int differing =
+        std::inner_product(a.begin(), a.end(), b.begin(), 0, std::plus(), std::not_equal_to());
+    EXPECT_GT(differing, std::ssize(a) / 4);
 }
 
 TEST(CardFace, InkInsideTheFrameIsRedOnHeartsAndDiamondsAndBlackOnSpadesAndClubs) {

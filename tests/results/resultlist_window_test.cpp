@@ -158,6 +158,15 @@ TEST_F(ResultListTest, NoKeepsTheFileAndReloadsTheListWithoutSelection) {
     EXPECT_EQ(nameBox()->text(), "  Lo");
 }
 
+TEST_F(ResultListTest, AListThatIsLoadedAgainShowsItsFirstLine) {
+    WorkFolder::write(threeResults.repeated(20));
+    open();
+    list()->select(59);
+    ASSERT_NE(list()->indexAt({5, 5}).row(), 0);
+    clickButton("Command6");
+    EXPECT_EQ(list()->indexAt({5, 5}).row(), 0);
+}
+
 TEST_F(ResultListTest, AResultThatCannotBeStoredStaysInTheListAndSaysWhy) {
     open();
     ASSERT_TRUE(QFile::remove("toppfil.txt"));

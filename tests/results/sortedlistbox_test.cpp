@@ -32,6 +32,7 @@ protected:
     }
 
     SortedListBox box{nullptr};
+    const QPoint belowTheLines{50, 250};
     std::vector<int> clicks;
 };
 
@@ -53,9 +54,27 @@ TEST_F(SortedListBoxClick, AMouseClickRunsClickOnceAlsoOnTheSelectedLine) {
 
 TEST_F(SortedListBoxClick, AMouseClickBelowTheLastLineRunsNothing) {
     box.select(4);
-    const QRect last = box.visualRect(box.model()->index(4, 0));
-    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, last.center() + QPoint(0, 3 * last.height()));
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, belowTheLines);
     EXPECT_EQ(clicks, (std::vector<int>{4}));
+    EXPECT_EQ(box.selectedIndex(), 4);
+}
+
+TEST_F(SortedListBoxClick, ThePlayerCannotUnselectTheLine) {
+    const QPoint onTheLine = testing::middleOfLine(box, 4);
+    box.select(4);
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::ControlModifier, onTheLine);
+    EXPECT_EQ(box.selectedIndex(), 4) << "Ctrl+click";
+
+    box.select(4);
+    QTest::keyClick(&box, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(box.selectedIndex(), 4) << "Ctrl+Space";
+
+    for (const QPoint outside : {belowTheLines, onTheLine + QPoint(-500, 0), onTheLine + QPoint(900, 0)}) {
+        QTest::mousePress(box.viewport(), Qt::LeftButton, {}, onTheLine);
+        QTest::mouseMove(box.viewport(), outside);
+        QTest::mouseRelease(box.viewport(), Qt::LeftButton, {}, outside);
+        EXPECT_EQ(box.selectedIndex(), 4) << "dragging to " << outside.x() << "," << outside.y();
+    }
 }
 
 TEST_F(SortedListBoxClick, TheDownKeyRunsClickForTheLineItMovesTo) {

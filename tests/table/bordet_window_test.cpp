@@ -1,7 +1,10 @@
 #include "support/casename.h"
 #include "support/tablewindow.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QTimer>
 
 namespace dunko {
 namespace {
@@ -104,6 +107,23 @@ TEST_F(TableWindow, FocusRunsThroughButtonsListAndNameBoxInItsOrder) {
     } while (widget != find<QWidget>("Command1"));
     EXPECT_EQ(order, QStringList({"Command1", "Command2", "Command3", "Command4", "List1", "Text1",
                                   "Command5", "Command6"}));
+}
+
+// Qt's menus, of the name box and of the list's scroll bars, are in English.
+TEST_F(TableWindow, NoControlOpensAContextMenu) {
+    open();
+    for (QWidget* control : bordet->findChildren<QWidget*>()) {
+        // Some menus run an event loop of their own, so the look for one has to be an event too.
+        QTimer::singleShot(0, [control] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                ADD_FAILURE() << control->metaObject()->className() << " opened a menu";
+                menu->close();
+            }
+        });
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {2, 2}, control->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(control, &rightClick);
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(TableWindow, EveryPositionShowsTheStoresOwnPicture) {

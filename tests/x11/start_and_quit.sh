@@ -36,6 +36,10 @@ IFS=', ' read -r flags functions _ <<<"${motif#* = }"
 close_offered=$(((flags & 0x1) == 0 || ((functions & 0x1) != 0) != ((functions & 0x20) != 0)))
 [ "$close_offered" -eq 0 ] || fail "the window offers the close function: $motif"
 
+# On X11 a desktop matches the window to its entry, and so to its icon, by the window's class.
+class="$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")"/../../data/*.desktop)"
+xprop -id "$window" WM_CLASS | grep -q "\"$class\"" || fail "the window's class is not the entry's, $class"
+
 seed_record() { printf '3\r\n48\r\n59:59\r\n%s\r\nDunko\r\n' "$1"; }
 results="$work/toppfil.txt"
 [ -f "$results" ] || fail "no toppfil.txt in the working folder"
@@ -45,8 +49,7 @@ cmp -s "$results" <(seed_record "$day_before") || cmp -s "$results" <(seed_recor
     fail "toppfil.txt does not hold the seed record for $day_before:$(echo; od -c "$results")"
 cp "$results" "$scratch/seed"
 
-# The middle of "Avsluta", Command3 at 304, 280, 65 x 33 pixels of the client area.
-xdotool mousemove --window "$window" 336 296 click 1
+click_in "$window" "${avsluta[@]}"
 wait_for_game_end
 [ "$status" -eq 0 ] || fail "the game ended with status $status after the click on \"Avsluta\""
 
