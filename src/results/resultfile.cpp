@@ -19,9 +19,9 @@ void ResultFile::load(std::string_view seedDate, std::vector<ResultLine>& lines)
         seed(seedDate);
     }
     LockedFile file(path_, LockedFile::Access::Read);
-    // Room as if every record were as short as the seed. Pages that stay unused cost no memory, whereas
-    // growing would hold all lines twice for a moment.
-    lines.reserve(lines.size() + file.size() / seedBytes(seedDate).size());
+    // Growing would hold all lines twice for a moment, so there is room for this evening's games too.
+    constexpr std::size_t spareLines = 1000;
+    lines.reserve(lines.size() + file.size() / recordBytes({}).size() + spareLines);
     readResults(file, lines);
 }
 

@@ -1,4 +1,5 @@
 #include "help/helpwindow.h"
+#include "support/layoutcheck.h"
 #include "support/tablewindow.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ TEST_F(HelpWindowTest, HelpHidesTheTableAndShowsTheRulesAtTheirPlace) {
         helpText("Label4").startsWith("Alltså, klicka med musen på det kort som kan platsa i luckan."));
     EXPECT_EQ(help()->control<QPushButton>("Command1")->text(), "OK");
     EXPECT_EQ(help()->control<QPushButton>("Command1")->geometry(), QRect(264, 408, 89, 41));
+    testing::expectNothingCutOrCovered(*help(), {"Image1(1)", "Image1(14)", "Image1(27)", "Image1(40)"});
 }
 
 TEST_F(HelpWindowTest, TheNoteStandsOnTheButtonFaceAndTheRestOnGreen) {

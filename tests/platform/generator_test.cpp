@@ -1,5 +1,6 @@
 #include "platform/generator.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -18,20 +19,26 @@ TEST(RandomWhole, IsTheIntegerPartOfTheExactValue) {
     EXPECT_EQ(randomWhole(0.5f, 52, 1), 27);
 }
 
-TEST(SystemGenerator, DrawsStayInTheHalfOpenUnitInterval) {
+TEST(SystemGenerator, DrawsSpreadEvenlyOverTheHalfOpenUnitInterval) {
     SystemGenerator generator;
     generator.seedFromClock();
+    std::array<int, 10> inTenth{};
     for (int i = 0; i < 100000; ++i) {
         const float r = generator.next();
         ASSERT_GE(r, 0.0f);
         ASSERT_LT(r, 1.0f);
+        ++inTenth[randomWhole(r, 10, 0)];
+    }
+    for (const int draws : inTenth) {
+        EXPECT_NEAR(draws, 10000, 1000); // ten standard deviations
     }
 }
 
+// Each generator is a new one, as in each run of the game.
 TEST(SystemGenerator, TwoSeedingsInTheSameSecondGiveDifferentSequences) {
-    SystemGenerator generator;
     std::set<std::vector<float>> sequences;
     for (int seeding = 0; seeding < 10; ++seeding) {
+        SystemGenerator generator;
         generator.seedFromClock();
         std::vector<float> draws;
         for (int i = 0; i < 8; ++i) {

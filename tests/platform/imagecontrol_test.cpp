@@ -1,6 +1,7 @@
 #include "platform/imagecontrol.h"
 
 #include <QPixmap>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -26,15 +27,24 @@ TEST(ImageControl, ShowsThePictureItIsHandedWithoutCopyingIt) {
     form.setPalette(QPalette(QColor(0, 128, 0)));
     ImageControl image(&form);
     image.setGeometry(0, 0, 41, 57);
+    form.resize(41, 57);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // Taken from the screen, since QWidget::grab would paint what the control forgot to have painted.
+    const auto shownAt = [&form](int x, int y) {
+        QCoreApplication::processEvents();
+        return form.screen()->grabWindow(form.winId()).toImage().pixelColor(x, y);
+    };
+    ASSERT_EQ(shownAt(5, 5), QColor(0, 128, 0));
+
     QPixmap picture(38, 52);
     picture.fill(Qt::white);
     image.setPicture(&picture);
     EXPECT_EQ(image.picture(), &picture);
-    const QImage shown = form.grab(QRect(0, 0, 41, 57)).toImage();
-    EXPECT_EQ(shown.pixelColor(37, 51), QColor(Qt::white));
-    EXPECT_EQ(shown.pixelColor(38, 51), QColor(0, 128, 0)); // unstretched: the table shows beside it
+    EXPECT_EQ(shownAt(37, 51), QColor(Qt::white));
+    EXPECT_EQ(shownAt(38, 51), QColor(0, 128, 0)); // unstretched: the table shows beside it
     image.setPicture(nullptr);
-    EXPECT_EQ(form.grab(QRect(0, 0, 41, 57)).toImage().pixelColor(5, 5), QColor(0, 128, 0));
+    EXPECT_EQ(shownAt(5, 5), QColor(0, 128, 0));
 }
 
 } // namespace

@@ -3,10 +3,31 @@
 
 #include <QDate>
 #include <QLocale>
+#include <chrono>
+#include <ctime>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace dunko {
 namespace {
+
+std::pair<int, int> minuteAndSecond() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const std::tm* local = std::localtime(&now);
+    return {local->tm_min, local->tm_sec};
+}
+
+TEST(SystemClock, TellsTheMinuteAndTheSecond) {
+    // Read again while the two cannot be told apart, and when the second turns during the reading.
+    for (;; std::this_thread::sleep_for(std::chrono::milliseconds(100))) {
+        const auto expected = minuteAndSecond();
+        const TimeOfDay told = SystemClock().timeOfDay();
+        if (expected.first != expected.second && expected == minuteAndSecond()) {
+            EXPECT_EQ(std::pair(told.minute, told.second), expected);
+            return;
+        }
+    }
+}
 
 struct DateCase {
     const char* name; // the locale

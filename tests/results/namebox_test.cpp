@@ -1,4 +1,5 @@
 #include "results/namebox.h"
+#include "support/qtprinting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,8 +34,19 @@ TEST(NameBox, TypingStopsAtThirtyCharacters) {
 TEST(NameBox, TakesSwedishLettersButNoControlOrUnstorableCharacter) {
     NameBox box(nullptr);
     box.show();
-    QTest::keyClicks(&box, QStringLiteral("Åsa\tÖ"));
+    for (const QChar typed : QStringLiteral("Åsa\t\u0101Ö")) {
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(typed), {});
+    }
     EXPECT_EQ(box.text(), QStringLiteral("ÅsaÖ"));
+}
+
+TEST(NameBox, TypingInTheMiddleOfANameStaysThere) {
+    NameBox box(nullptr);
+    box.setText("Bo Ek");
+    box.setCursorPosition(2);
+    box.insert(QStringLiteral("\u0101s"));
+    QTest::keyClicks(&box, "se");
+    EXPECT_EQ(box.text(), "Bosse Ek");
 }
 
 TEST(NameBox, APastedNameLosesItsLineBreaksAndKeepsTheRest) {

@@ -1,6 +1,10 @@
 #include "resultfilefixture.h"
+#include "support/childprocess.h"
 
 #include <filesystem>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -103,31 +107,35 @@ TEST_F(ResultFileTest, ASeedThatCannotBeCreatedHandsOnNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
-// Permission bits do not stop root, so these run only for an ordinary user.
-class ResultFilePermissions : public ResultFileTest {
-protected:
-    void SetUp() override {
-        if (::geteuid() == 0) {
-            GTEST_SKIP() << "root is not stopped by permission bits";
-        }
-    }
-};
+TEST_F(ResultFileTest, APipeInTheFilesPlaceHangsNothing) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    inChildProcess([&] { expectNeitherLoadedNorWritten(file); });
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+}
 
-TEST_F(ResultFilePermissions, AReadOnlyFolderGetsNoSeedAndNoRecord) {
-    std::filesystem::permissions(folder.path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    expectNeitherLoadedNorWritten(file);
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+// Root is stopped by permission bits only once it has given up its capabilities.
+void expectNoAccessWithoutPrivileges(const ResultFile& file) {
+    inChildProcess([&] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+        ASSERT_EQ(::syscall(SYS_capset, &header, none), 0);
+        expectNeitherLoadedNorWritten(file);
+    });
+}
+
+TEST_F(ResultFileTest, AReadOnlyFolderGetsNoSeedAndNoRecord) {
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0500), 0);
+    expectNoAccessWithoutPrivileges(file);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST_F(ResultFilePermissions, AnUnreadableFileIsReportedAndNotReplaced) {
-    writeBytes(path, seedBytes(today));
-    std::filesystem::permissions(path, std::filesystem::perms::none);
-    expectNeitherLoadedNorWritten(file);
-    std::filesystem::permissions(path,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    EXPECT_EQ(readBytes(path), seedBytes(today));
+TEST_F(ResultFileTest, AnUnreadableFileIsReportedAndNotReplaced) {
+    const std::string stored = recordBytes(recordOf("Bo"));
+    writeBytes(path, stored);
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    expectNoAccessWithoutPrivileges(file);
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    EXPECT_EQ(readBytes(path), stored);
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "resultfilefixture.h"
+#include "support/childprocess.h"
 
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@ namespace dunko {
 namespace {
 
 using namespace testing;
+using ResultFileLimits = ResultFileInFolder;
 
 long peakKilobytes() {
     rusage usage{};
@@ -22,9 +22,7 @@ long peakKilobytes() {
     return usage.ru_maxrss;
 }
 
-TEST(ResultFileLimits, AHundredMegabyteLineIsCutWhileItIsRead) {
-    testing::TempFolder folder;
-    const std::string path = folder / "toppfil.txt";
+TEST_F(ResultFileLimits, AHundredMegabyteLineIsCutWhileItIsRead) {
     {
         std::ofstream out(path, std::ios::binary);
         out << "2\r\n07 \r\n01:00 \r\n2026-12-26\r\nEva Berg ";
@@ -35,15 +33,13 @@ TEST(ResultFileLimits, AHundredMegabyteLineIsCutWhileItIsRead) {
         out << "\r\n" << recordBytes(recordOf("Bo"));
     }
     const long peakBefore = peakKilobytes();
-    const std::vector<std::string> lines = loadLines(ResultFile(path));
+    const std::vector<std::string> lines = loadLines(file);
     EXPECT_LT(peakKilobytes() - peakBefore, 16 * 1024) << "the long line was held in memory";
     EXPECT_EQ(lines, (std::vector<std::string>{"2 07 01:00 2026-12-26 Eva Berg " + std::string(21, 'x'),
                                                lineOf(recordOf("Bo"))}));
 }
 
-TEST(ResultFileLimits, TwoProcessesAppendingAtOnceLeaveOnlyWholeRecords) {
-    testing::TempFolder folder;
-    const ResultFile file(folder / "toppfil.txt");
+TEST_F(ResultFileLimits, TwoProcessesAppendingAtOnceLeaveOnlyWholeRecords) {
     constexpr int perProcess = 300;
     int startSignal[2];
     ASSERT_EQ(::pipe(startSignal), 0);
@@ -69,7 +65,7 @@ TEST(ResultFileLimits, TwoProcessesAppendingAtOnceLeaveOnlyWholeRecords) {
     ::close(startSignal[1]);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-    const std::string bytes = readBytes(folder / "toppfil.txt");
+    const std::string bytes = readBytes(path);
     const std::size_t recordSize = recordBytes(recordOf("")).size();
     ASSERT_EQ(bytes.size(), 2 * perProcess * recordSize);
     std::set<std::string> names;
@@ -84,51 +80,27 @@ TEST(ResultFileLimits, TwoProcessesAppendingAtOnceLeaveOnlyWholeRecords) {
     EXPECT_EQ(names.size(), 2u * perProcess) << "every record is there once";
 }
 
-// A file system of 64 KiB lets the disk run full in a test; mounting it needs the right to mount.
-class FullDisk : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=64k") != 0) {
-            GTEST_SKIP() << "cannot mount a small file system here";
-        }
-        mounted = true;
-    }
-    void TearDown() override {
-        if (mounted) {
-            ::umount(folder.path().c_str());
-        }
+TEST_F(ResultFileLimits, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
+    const std::string stored = recordBytes(recordOf("Eva"));
+    writeBytes(path, stored);
+    for (const std::size_t room : {0, 20}) {
+        inChildProcess([&] {
+            limitFileSize(stored.size() + room);
+            EXPECT_THROW(file.append(recordOf("Bo")), std::system_error);
+        });
+        EXPECT_EQ(readBytes(path), stored) << "room for " << room << " bytes";
     }
 
-    // Writes until no byte more fits.
-    void fillTheDisk() const {
-        std::ofstream filler(folder / "filler", std::ios::binary);
-        const std::string piece(4096, 'f');
-        while (filler.write(piece.data(), static_cast<std::streamsize>(piece.size())) && filler.flush()) {
-        }
-    }
-
-    testing::TempFolder folder;
-    bool mounted = false;
-};
-
-TEST_F(FullDisk, AnAppendThatDoesNotFitLeavesTheFileAsItWas) {
-    const std::string path = folder / "toppfil.txt";
-    const ResultFile file(path);
-    // Records up to just short of a page, so that the next one fits only in part.
-    const std::size_t recordSize = recordBytes(recordOf("")).size();
-    for (std::size_t size = 0; size + recordSize <= 4096; size += recordSize) {
-        file.append(recordOf("Eva"));
-    }
-    const std::string stored = readBytes(path);
-    ASSERT_NE(stored.size() % 4096, 0u);
-    fillTheDisk();
-
-    EXPECT_THROW(file.append(recordOf("Bo")), std::system_error);
-    EXPECT_EQ(readBytes(path), stored);
-
-    std::filesystem::remove(folder / "filler");
     file.append(recordOf("Bo"));
     EXPECT_EQ(readBytes(path), stored + recordBytes(recordOf("Bo")));
+}
+
+TEST_F(ResultFileLimits, ASeedThatDoesNotFitLeavesNoFileSoTheNextLoadSeedsAgain) {
+    inChildProcess([&] {
+        limitFileSize(10);
+        EXPECT_THROW(loadLines(file), std::system_error);
+    });
+    EXPECT_EQ(loadLines(file), linesOf(seedBytes(today)));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST_F(ResultFileLocked, ALockThatIsNeverLetGoStopsNeitherLoadNorAppend) {
 
 TEST_F(ResultFileLocked, WithoutTheLockAFailedAppendTruncatesNothing) {
     inChildProcess([&] {
-        const FileSizeLimit limit(seed.size() + 5);
+        limitFileSize(seed.size() + 5);
         EXPECT_THROW(file.append(eva), std::system_error);
     });
     EXPECT_EQ(readBytes(path), seed + recordBytes(eva).substr(0, 5));

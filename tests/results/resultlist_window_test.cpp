@@ -1,3 +1,4 @@
+#include "support/layoutcheck.h"
 #include "support/tablewindow.h"
 
 #include <QDir>
@@ -176,6 +177,7 @@ TEST_F(ResultListTest, AResultThatCannotBeStoredStaysInTheListAndSaysWhy) {
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(lineCount(), 2);
     EXPECT_EQ(text("Label5"), "Resultatet kunde inte sparas");
+    testing::expectTextFits(*find<QLabel>("Label5"));
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_NE(said.find("toppfil.txt"), std::string::npos) << said;
     EXPECT_TRUE(QFileInfo("toppfil.txt").isDir());

@@ -26,22 +26,11 @@ void inChildProcess(Checks checks) {
                                                  : "a check failed in the child");
 }
 
-// While it lives no file can grow beyond the size, as on a disk that runs full.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t size) {
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{size, before_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handlerBefore_);
-    }
-
-private:
-    rlimit before_{};
-    sighandler_t handlerBefore_ = std::signal(SIGXFSZ, SIG_IGN);
-};
+// For a child process: no file can grow beyond the size any more, as on a disk that runs full.
+inline void limitFileSize(rlim_t size) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{size, size};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
 
 } // namespace dunko::testing

@@ -1,9 +1,11 @@
 #include "support/casename.h"
+#include "support/layoutcheck.h"
 #include "support/tablewindow.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontInfo>
+#include <QScreen>
 #include <QTimer>
 
 namespace dunko {
@@ -46,10 +48,11 @@ TEST_F(TableWindow, TablePositionsStandOnTheirGrid) {
     EXPECT_EQ(position(52)->geometry(), QRect(584, 200, 41, 57));
 }
 
-TEST_F(TableWindow, IsAFixedWindowWithoutCloseBox) {
+TEST_F(TableWindow, IsAFixedCentredWindowWithoutCloseBox) {
     open();
     EXPECT_EQ(bordet->windowTitle(), "Dunkospelet");
     EXPECT_EQ(bordet->size(), QSize(632, 456));
+    EXPECT_EQ(bordet->geometry().center(), bordet->screen()->geometry().center());
     EXPECT_EQ(bordet->minimumSize(), bordet->maximumSize());
     const Qt::WindowFlags flags = bordet->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
@@ -77,6 +80,13 @@ TEST_F(TableWindow, ShowsItsTextsAndTheFirstDeal) {
     EXPECT_FALSE(text("Label1").isEmpty());
 }
 
+TEST_F(TableWindow, NoTextIsCutAndNoControlCovered) {
+    open();
+    find<QWidget>("Command4")->show();
+    find<QLabel>("Label5")->setText("Du kom in på plats nr: 1000000");
+    testing::expectNothingCutOrCovered(*bordet);
+}
+
 TEST_F(TableWindow, TheDealHidesUndoAndTheBlankImage) {
     open();
     EXPECT_TRUE(shown("Command1"));
@@ -97,6 +107,7 @@ TEST_F(TableWindow, TheResultListAndTheCountHaveFontsOfTheirOwn) {
 
 TEST_F(TableWindow, FocusRunsThroughButtonsListAndNameBoxInItsOrder) {
     open();
+    EXPECT_EQ(bordet->focusWidget(), find<QWidget>("Command1"));
     QStringList order;
     QWidget* widget = find<QWidget>("Command1");
     do {
@@ -162,6 +173,7 @@ TEST_F(TableWindow, TheCompletingMoveIsAnnouncedRecordedAndDealtAnew) {
     QString countWhileShown;
     dialogs.whileShown = [&] {
         countWhileShown = text("Label7");
+        clock.now.second += 7; // the time until the player closes the message counts
     };
     clickPosition(13); // the king of clubs into the gap after its queen
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -173,7 +185,7 @@ TEST_F(TableWindow, TheCompletingMoveIsAnnouncedRecordedAndDealtAnew) {
     EXPECT_FALSE(shown("Command4"));
     EXPECT_EQ(text("Label5"), "Du kom in på plats nr: 1");
     EXPECT_TRUE(WorkFolder::read().endsWith(
-        "1\r\n00 \r\n00:00 \r\n2026-12-26\r\nDunko                         \r\n"));
+        "1\r\n00 \r\n00:07 \r\n2026-12-26\r\nDunko                         \r\n"));
 }
 
 TEST_F(TableWindow, ADealThatIsCompleteIsAnnouncedRecordedAndDealtAgain) {

@@ -33,6 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"AClickOnAGapMovesNothing", kingsBeforeGaps, 12, 0},
         MoveCase{"PositionZeroMovesNothing", kingsBeforeGaps, 0, 0},
         MoveCase{"ATwoStaysWhenNoRowStartIsFree", kingsBeforeGaps, 38, 0},
+        // Row start 14 free; the 3 of hearts at 39.
+        MoveCase{"AThreeDoesNotEnterARowStart", swapped(kingsBeforeGaps, {{14, 12}}), 39, 0},
+        // Row start 27 free after the 3 of clubs at 26; the 4 of clubs at 12.
+        MoveCase{"ARowStartDoesNotContinueTheRowAbove", swapped(kingsBeforeGaps, {{27, 12}}), 12, 0},
         // Row starts 14 and 40 free, position 1 taken.
         MoveCase{"ATwoGoesToTheTopmostFreeRowStart", swapped(kingsBeforeGaps, {{14, 12}, {40, 24}}), 38, 14},
         // The 2 of hearts at 40, position 1 free.

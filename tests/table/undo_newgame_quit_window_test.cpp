@@ -13,19 +13,22 @@ using Buttons = testing::TableWindow;
 
 const QByteArray seed("3\r\n48\r\n59:59\r\n2026-12-26\r\nDunko\r\n");
 
-TEST_F(Buttons, UndoPutsTheCardAndItsPictureBack) {
-    openWithLayout(swapped(kingsBeforeGaps, {{11, 3}}));
-    const QPixmap* six = position(4)->picture();
-    clickPosition(4);
+TEST_F(Buttons, UndoPutsTheCardItsPictureAndTheCountBack) {
+    // The 2 of hearts at 38 moves to the free row start 1.
+    const TableCards dealt = swapped(kingsBeforeGaps, {{1, 12}});
+    openWithLayout(dealt);
+    const QPixmap* two = position(38)->picture();
+    clickPosition(38);
+    ASSERT_EQ(text("Label7"), "47");
     // Things that are no change of the layout leave the undo armed.
-    clickPosition(12);
+    clickPosition(24);
     QTest::mouseClick(nameBox(), Qt::LeftButton);
     list()->select(0);
     ASSERT_TRUE(shown("Command4"));
     clickButton("Command4");
-    EXPECT_EQ(layout(), swapped(kingsBeforeGaps, {{11, 3}}));
-    EXPECT_EQ(position(4)->picture(), six);
-    EXPECT_EQ(position(12)->picture(), nullptr);
+    EXPECT_EQ(layout(), dealt);
+    EXPECT_EQ(position(38)->picture(), two);
+    EXPECT_EQ(position(1)->picture(), nullptr);
     EXPECT_FALSE(shown("Command4"));
     EXPECT_EQ(text("Label7"), "48");
     EXPECT_EQ(text("Label2"), "Omgång:  1");
